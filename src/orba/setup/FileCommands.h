@@ -2,9 +2,17 @@
 
 // Menu commands that more than one window of orba offers.
 
+#include <string>
+
 struct Platform;
 class LanguageTable;
 
 // "Convert .txt to .qzf" (toQzf) and "Revert .qzf to .txt": asks for the
 // file, renames it, and says why when it cannot.
 void convertQuizFile(Platform& platform, const LanguageTable& lang, bool toQzf);
+
+// Puts a file just opened at the top of the previous-files list.
+void rememberPreviousFile(Platform& platform, const std::string& path);
+
+// A listed file that has gone: says so and takes it off the list.
+void forgetPreviousFile(Platform& platform, const std::string& path);
