@@ -151,6 +151,10 @@ struct FontDefault {
     int align;
 };
 
+// Font sizes read from the store are held to this range of points.
+inline constexpr double MinFontSize = 4;
+inline constexpr double MaxFontSize = 72;
+
 namespace fontsDialog {
 inline constexpr FontDefault Question{"Tahoma", 14, false, false, 0};
 inline constexpr FontDefault HelpComment{"Courier New", 12, true, false, 2};

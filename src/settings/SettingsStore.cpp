@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <climits>
 #include <optional>
@@ -166,6 +167,13 @@ double SettingsStore::getNumber(std::string_view section, std::string_view key, 
     if (!hasLeadingNumber(text))
         return def;
     return quizfile::leadingNumber(text);
+}
+
+double SettingsStore::getNumberWithin(std::string_view section, std::string_view key, double def, double lo,
+                                      double hi) const
+{
+    const double value = getNumber(section, key, def);
+    return std::clamp(std::isfinite(value) ? value : def, lo, hi);
 }
 
 bool SettingsStore::saveBool(std::string_view section, std::string_view key, bool value, BoolForm form)

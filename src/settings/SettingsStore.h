@@ -57,6 +57,10 @@ public:
     // The leading number ("12.5 pt" is 12.5); missing values and values
     // without a number give def.
     double getNumber(std::string_view section, std::string_view key, double def) const;
+    // The leading number, or def where getNumber gives def, bounded to
+    // [lo, hi]. For anything that sizes or places a window: the file may
+    // hold "1e308".
+    double getNumberWithin(std::string_view section, std::string_view key, double def, double lo, double hi) const;
 
     bool saveBool(std::string_view section, std::string_view key, bool value, BoolForm form);
     bool saveInt(std::string_view section, std::string_view key, int value);

@@ -14,6 +14,7 @@
 #include "settings/Keys.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsStore.h"
+#include "shared_ui/WindowPlace.h"
 #include "shared_ui/frmAbout.h"
 #include "skrib/SkribState.h"
 #include "skrib/frmFind.h"
@@ -235,11 +236,13 @@ void frmSkrib::buildToolbar()
 void frmSkrib::start()
 {
     refreshRecentFiles();
-    const double left = platform_.settings.getNumber(keys::Settings, keys::SkribposL, 0);
-    const double top = platform_.settings.getNumber(keys::Settings, keys::SkribposT, 0);
-    const double width = std::max(platform_.settings.getNumber(keys::Settings, keys::SkribposW, 12000), double{kMinWidth});
-    const double height = std::max(platform_.settings.getNumber(keys::Settings, keys::SkribposH, 8490), double{kMinHeight});
-    setGeometry(twipsToRect(left, top, width, height));
+    using windowplace::readTwips;
+    const double left = readTwips(platform_.settings, keys::Settings, keys::SkribposL, keys::defaults::SkribposL);
+    const double top = readTwips(platform_.settings, keys::Settings, keys::SkribposT, keys::defaults::SkribposT);
+    const double width = readTwips(platform_.settings, keys::Settings, keys::SkribposW, keys::defaults::SkribposW, kMinWidth);
+    const double height =
+        readTwips(platform_.settings, keys::Settings, keys::SkribposH, keys::defaults::SkribposH, kMinHeight);
+    windowplace::setPlace(*this, twipsToRect(left, top, width, height));
     int size = platform_.settings.getInt(keys::Settings, keys::SkribFSize, 10);
     if (size != 10 && size != 12 && size != 14 && size != 16)
         size = 10;

@@ -117,6 +117,9 @@ TEST(QuizWindow, EveryKindAtTheSmallestAndALargeSize)
         w.tp.settings.saveNumber(keys::Settings, keys::PposW, pixelsToTwips(size.width()));
         w.tp.settings.saveNumber(keys::Settings, keys::PposH, pixelsToTwips(size.height()));
         frmQuiz& q = w.start();
+        // The test screen is smaller than 1920 x 1080, and a stored place larger
+        // than the desktop is shrunk to fit it: make the window large by hand.
+        q.resize(size);
         const std::string tag = size.width() == 1920 ? "-1920" : "-min";
         const char* names[] = {"choices", "blank", "dragdrop", "essay", "flashcard"};
         for (int i = 0; i < 5; ++i) {

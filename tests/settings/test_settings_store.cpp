@@ -204,3 +204,26 @@ TEST_F(SettingsStoreTest, SectionsAndKeysMatchInAnyLetterCase)
 }
 
 } // namespace
+
+TEST_F(SettingsStoreTest, BoundedNumbersStayInTheirRangeWhateverTheFileHolds)
+{
+    SettingsStore store(iniPath());
+    struct Case {
+        const char* stored;
+        double expected;
+    };
+    const Case cases[] = {
+        {"12", 12},       {"1e308", 72},   {"-1e308", 4},  {"0", 4},
+        {"99999999999999999999999999999999999999", 72}, {"abc", 10}, {"", 10},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(store.save(keys::FontSet, keys::chkFontSize, c.stored));
+        EXPECT_EQ(store.getNumberWithin(keys::FontSet, keys::chkFontSize, 10, keys::defaults::MinFontSize,
+                                        keys::defaults::MaxFontSize),
+                  c.expected)
+            << c.stored;
+    }
+    // A value past what a double holds reads as 0, as any number does that cannot be read.
+    ASSERT_TRUE(store.save(keys::FontSet, keys::chkFontSize, "1e999"));
+    EXPECT_EQ(store.getNumberWithin(keys::FontSet, keys::chkFontSize, 10, 4, 72), 4);
+}

@@ -10,6 +10,7 @@
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
+#include "shared_ui/WindowPlace.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -149,8 +150,8 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
 
 void frmFileInfo::placeWindow()
 {
-    const double left = platform_.settings.getNumber(keys::Settings, keys::PposL, -1);
-    const double top = platform_.settings.getNumber(keys::Settings, keys::PposT, -1);
+    const double left = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposL, -1);
+    const double top = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposT, -1);
     if (left < 0 || top < 0) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();
@@ -158,7 +159,7 @@ void frmFileInfo::placeWindow()
             move(r.topLeft());
         }
     } else {
-        move(twipsToPoint(left, top));
+        windowplace::moveTo(*this, twipsToPoint(left, top));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
+#include "shared_ui/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -64,13 +65,13 @@ void PictureForm::open(const std::string& path, const QRect& quizWindow, bool on
         Label1->hide();
         Label2->hide();
         setFixedSize(picture.size());
-        const double left = platform_.settings.getNumber(keys::Settings, leftKey_, -1);
-        const double top = platform_.settings.getNumber(keys::Settings, topKey_, -1);
+        const double left = windowplace::readTwips(platform_.settings, keys::Settings, leftKey_, -1);
+        const double top = windowplace::readTwips(platform_.settings, keys::Settings, topKey_, -1);
         if (left == -1) {
             const TwipsPoint at = firstPicturePlace(quiz, static_cast<int>(pixelsToTwips(width())));
             move(twipsToPoint(at.left, at.top));
         } else {
-            move(twipsToPoint(left, top));
+            windowplace::moveTo(*this, twipsToPoint(left, top));
         }
     } else {
         Picture1->hide();

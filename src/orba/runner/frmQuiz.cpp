@@ -3,6 +3,7 @@
 #include "orba/loader/FileInfoText.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/runner/PictureForm.h"
+#include "shared_ui/WindowPlace.h"
 #include "shared_ui/frmAbout.h"
 #include "orba/runner/QuizArt.h"
 #include "orba/runner/logic/QuizLayout.h"
@@ -348,7 +349,8 @@ void frmQuiz::applyFonts()
     auto read = [this](std::string_view name, std::string_view size, std::string_view bold, std::string_view italic,
                        const defaults::FontDefault& def) {
         QFont f(toQString(platform_.settings.get(FontSet, name, def.name)));
-        f.setPointSizeF(platform_.settings.getNumber(FontSet, size, def.size));
+        f.setPointSizeF(platform_.settings.getNumberWithin(FontSet, size, def.size, defaults::MinFontSize,
+                                                           defaults::MaxFontSize));
         f.setBold(platform_.settings.getBool(FontSet, bold, def.bold));
         f.setItalic(platform_.settings.getBool(FontSet, italic, def.italic));
         return f;
@@ -406,19 +408,16 @@ void frmQuiz::restoreWindowPlace()
 {
     const int windowState = platform_.settings.getInt(keys::Settings, keys::PposWS, -1);
     if (windowState == 0) {
-        const double w = std::max(platform_.settings.getNumber(keys::Settings, keys::PposW, 0), double{kQuizMinWidth});
-        const double h = std::max(platform_.settings.getNumber(keys::Settings, keys::PposH, 0), double{kQuizMinHeight});
-        const double l = platform_.settings.getNumber(keys::Settings, keys::PposL, 0);
-        const double t = platform_.settings.getNumber(keys::Settings, keys::PposT, 0);
-        setGeometry(twipsToRect(l, t, w, h));
+        using windowplace::readTwips;
+        const double w = readTwips(platform_.settings, keys::Settings, keys::PposW, 0, kQuizMinWidth);
+        const double h = readTwips(platform_.settings, keys::Settings, keys::PposH, 0, kQuizMinHeight);
+        const double l = readTwips(platform_.settings, keys::Settings, keys::PposL, 0);
+        const double t = readTwips(platform_.settings, keys::Settings, keys::PposT, 0);
+        windowplace::setPlace(*this, twipsToRect(l, t, w, h));
     } else if (windowState == 2) {
         setWindowState(Qt::WindowMaximized);
     } else if (windowState == -1) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r = geometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
+        windowplace::centre(*this);
     }
 }
 

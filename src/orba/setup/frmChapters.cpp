@@ -13,6 +13,7 @@
 #include "quizfile/Ansi.h"
 #include "quizfile/Lines.h"
 #include "settings/Keys.h"
+#include "shared_ui/WindowPlace.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -150,17 +151,12 @@ void frmChapters::applyLayout()
 
 void frmChapters::placeWindow()
 {
-    const double left = platform_.settings.getNumber(keys::Settings, keys::PposL, -1);
-    const double top = platform_.settings.getNumber(keys::Settings, keys::PposT, -1);
-    if (left < 0 || top < 0) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r(QPoint(0, 0), size());
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    } else {
-        move(twipsToPoint(left, top));
-    }
+    const double left = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposL, -1);
+    const double top = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposT, -1);
+    if (left < 0 || top < 0)
+        windowplace::centre(*this);
+    else
+        windowplace::moveTo(*this, twipsToPoint(left, top));
 }
 
 void frmChapters::start()

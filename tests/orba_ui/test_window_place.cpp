@@ -1,0 +1,87 @@
+// Windows opened over a settings file that holds nonsense: they must open
+// whole, on a screen, with readable text.
+
+#include "WindowTestSupport.h"
+
+#include "orba/loader/ScriptLoader.h"
+#include "orba/prefs/LanguageTable.h"
+#include "orba/runner/frmQuiz.h"
+#include "orba/setup/QuizAssembly.h"
+#include "orba/setup/frmChapters.h"
+#include "orba/state/QuizState.h"
+#include "settings/Keys.h"
+#include "support/TestPlatform.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+struct NoPrompts final : LoaderPrompts {
+    std::optional<std::string> askTimer() override { return std::nullopt; }
+    void showFileInfo(QuizState&) override {}
+};
+
+QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+} // namespace
+
+TEST(HostileSettings, TheQuizWindowOpensOnTheScreenWithReadableChoices)
+{
+    struct Case {
+        const char* left;
+        const char* width;
+        const char* fontSize;
+    };
+    const Case cases[] = {
+        {"20000000000", "20000000000", "1e308"}, // sizes that overflow pixel arithmetic
+        {"60000", "12000", "-5"},                // off to the right of every screen
+        {"-1e308", "nan", "abc"},
+    };
+    for (const Case& c : cases) {
+        TestPlatform tp;
+        QuizState state;
+        LanguageTable lang;
+        state.resetForNewScript();
+        state.QuizPath = writeFile(tp.dir(), "quiz.txt", "Pick one\r\n*yes\r\nno\r\n");
+        NoPrompts prompts;
+        ASSERT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
+        state.createAnswerArrays(state.BankCount);
+        assembleQuiz(state, allChaptersTicked(), 1, tp.rng);
+        tp.settings.save(keys::Settings, keys::PposWS, "0");
+        tp.settings.save(keys::Settings, keys::PposL, c.left);
+        tp.settings.save(keys::Settings, keys::PposT, c.left);
+        tp.settings.save(keys::Settings, keys::PposW, c.width);
+        tp.settings.save(keys::Settings, keys::PposH, c.width);
+        tp.settings.save(keys::FontSet, keys::chkFontSize, c.fontSize);
+
+        frmQuiz window(state, tp.platform, lang);
+        window.start();
+        EXPECT_TRUE(screenArea().intersects(window.geometry())) << c.left;
+        EXPECT_GE(window.y(), screenArea().top()) << c.left;
+        for (QCheckBox* box : window.chk) {
+            EXPECT_GE(box->font().pointSizeF(), keys::defaults::MinFontSize) << c.fontSize;
+            EXPECT_LE(box->font().pointSizeF(), keys::defaults::MaxFontSize) << c.fontSize;
+        }
+        EXPECT_GT(window.chk[0]->height(), 0);
+        window.close();
+    }
+}
+
+TEST(HostileSettings, TheChapterWindowOpensOnTheScreen)
+{
+    for (const char* left : {"60000", "20000000000", "-90000"}) {
+        TestPlatform tp;
+        QuizState state;
+        LanguageTable lang;
+        tp.settings.save(keys::Settings, keys::PposL, left);
+        tp.settings.save(keys::Settings, keys::PposT, "100");
+        state.PendingPath = writeFile(tp.dir(), "quiz.txt", "Pick one\r\n*yes\r\nno\r\n");
+        frmChapters window(state, tp.platform, lang);
+        window.start();
+        ASSERT_TRUE(window.isVisible());
+        EXPECT_TRUE(screenArea().contains(window.frameGeometry().topLeft())) << left;
+        window.close();
+    }
+}
