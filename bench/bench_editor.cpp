@@ -1,5 +1,6 @@
-// Opening a 50,000-line script in the editor and saving it encrypted: each
-// should take well under half a second. Runs offscreen.
+// Opening a 50,000-line script in the editor, saving it encrypted and
+// replacing a word on every question: each should take well under half a
+// second. Runs offscreen.
 
 #include "QuietPlatform.h"
 #include "platform/Platform.h"
@@ -7,9 +8,12 @@
 #include "settings/Keys.h"
 #include "settings/SettingsStore.h"
 #include "skrib/SkribState.h"
+#include "skrib/frmReplace.h"
 #include "skrib/frmSkrib.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -81,9 +85,31 @@ void saveEncrypted(benchmark::State& st)
     }
 }
 
+// Two Find Next and a Replace All of "answer" (three on every question).
+void replaceAll(benchmark::State& st)
+{
+    Fixture f;
+    f.editor->openFile(f.path);
+    const QString original = f.editor->txtT->toPlainText();
+    frmReplace replace(*f.editor->txtT, f.platform, f.editor.get());
+    replace.txtFind->setText(QStringLiteral("answer"));
+    replace.txtReplace->setText(QStringLiteral("reply"));
+    for (auto _ : st) {
+        st.PauseTiming();
+        f.editor->txtT->setPlainText(original);
+        st.ResumeTiming();
+        replace.cmdFindNext->click();
+        replace.cmdFindNext->click();
+        replace.cmdReplaceAll->click();
+    }
+    if (f.editor->txtT->toPlainText().contains(QStringLiteral("answer")))
+        st.SkipWithError("Replace All left a match");
+}
+
 } // namespace
 
 BENCHMARK(openScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveEncrypted)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(replaceAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
