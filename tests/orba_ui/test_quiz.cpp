@@ -723,7 +723,6 @@ TEST(QuizWindow, ExpiryCountsTheUnansweredEverywhere)
     // third ticked right but not submitted when the time runs out.
     QuizWindow w("TIME: 0:25\r\nMVER: <NOFB>\r\n" + choices(2) + choices(3) + choices(2) + choices(4));
     std::unique_ptr<frmSummary> summary;
-    QRect summaryPlace;
     frmQuiz* quiz = nullptr;
     auto openSummary = [&] {
         summary = std::make_unique<frmSummary>(w.state, w.tp.platform, w.lang);
