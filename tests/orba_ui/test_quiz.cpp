@@ -2,7 +2,9 @@
 
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
+#include "orba/results/frmSummary.h"
 #include "orba/runner/PictureForm.h"
+#include "orba/runner/logic/Checking.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/setup/QuizAssembly.h"
 #include "orba/state/QuizState.h"
@@ -11,8 +13,11 @@
 #include "settings/Keys.h"
 #include "support/TestPlatform.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,6 +86,46 @@ std::string choices(int count)
     for (int i = 2; i <= count; ++i)
         s += "c" + std::to_string(i) + "\r\n";
     return s + "\r\n";
+}
+
+// Where a person's key press goes: the focused control, else the window.
+QWidget* focused(frmQuiz& q)
+{
+    if (QWidget* w = QApplication::focusWidget())
+        return w;
+    return q.focusWidget() ? q.focusWidget() : &q;
+}
+
+// The shown choice box whose caption ends with ") " + text.
+QCheckBox* choiceBox(frmQuiz& q, const std::string& text)
+{
+    for (QCheckBox* box : q.chk)
+        if (box->isVisible() && box->text().endsWith(QStringLiteral(") ") + QString::fromStdString(text)))
+            return box;
+    ADD_FAILURE() << "no choice " << text;
+    return q.chk[0];
+}
+
+Qt::Key letterOf(frmQuiz& q, const std::string& text)
+{
+    const auto at = std::find(q.chk.begin(), q.chk.end(), choiceBox(q, text)) - q.chk.begin();
+    return static_cast<Qt::Key>(Qt::Key_A + at);
+}
+
+// The row (1..n) item k of the shown drag-and-drop question belongs in.
+int targetRow(const QuizState& s, int k)
+{
+    return s.QuizChoices[static_cast<std::size_t>(s.ShownNumber)][static_cast<std::size_t>(k - 1)][0] - '0' + 1;
+}
+
+// Presses drag item k with the mouse, moves it over box b and lets go.
+void dragWithMouse(frmQuiz& q, int k, int b)
+{
+    QLabel* from = q.txtDrag[static_cast<std::size_t>(k)];
+    const QPoint target = q.txtDrop[static_cast<std::size_t>(b)]->geometry().center();
+    QTest::mousePress(from, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(from, from->mapFrom(from->parentWidget(), target));
+    QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFrom(from->parentWidget(), target));
 }
 
 } // namespace
@@ -424,4 +469,445 @@ TEST(QuizWindow, SoundResponsesFollowTheAnswerAndTheOption)
     w.submit();
     w.submit();
     EXPECT_EQ(w.tp.sound.played.size(), 2u);
+}
+
+
+TEST(QuizWindow, AGradedAnswerCannotBeChanged)
+{
+    // Question 2 is answered wrongly, then changed the way a person would try:
+    // it stays wrong on screen, after stepping away and back, in the counts
+    // and in the review of the incorrect answers.
+    struct Case {
+        const char* name;
+        std::string question;
+        std::function<void(QuizWindow&)> answerWrongly;
+        std::function<void(QuizWindow&)> tryToChange;
+    };
+    const std::string pick = "Pick one\r\n*right\r\nwrong\r\nother\r\n\r\n";
+    const std::string blank = "Capital?\r\n[BL]\r\nParis\r\n\r\n";
+    const std::string essay = "Say hello\r\n[ES]\r\nhello\r\n\r\n";
+    const std::string order = "Order them\r\n[DD]\r\nfirst\r\nsecond\r\n\r\n";
+    const auto tickWrong = [](QuizWindow& w) { clickMark(choiceBox(*w.window, "wrong")); };
+    const auto retype = [](QWidget* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    const auto padKey = [](frmQuiz& q, const std::string& text) {
+        return static_cast<Qt::Key>(Qt::Key_1 + (letterOf(q, text) - Qt::Key_A));
+    };
+    const std::vector<Case> cases = {
+        {"boxes clicked", pick, tickWrong,
+         [](QuizWindow& w) {
+             clickMark(choiceBox(*w.window, "right"));
+             clickMark(choiceBox(*w.window, "wrong"));
+         }},
+        {"letter keys", pick, tickWrong,
+         [](QuizWindow& w) {
+             QTest::keyClick(focused(*w.window), letterOf(*w.window, "right"));
+             QTest::keyClick(focused(*w.window), letterOf(*w.window, "wrong"));
+         }},
+        {"number pad", pick, tickWrong,
+         [&](QuizWindow& w) {
+             QTest::keyClick(focused(*w.window), padKey(*w.window, "right"), Qt::KeypadModifier);
+             QTest::keyClick(focused(*w.window), padKey(*w.window, "wrong"), Qt::KeypadModifier);
+         }},
+        {"space on a box", pick, tickWrong,
+         [](QuizWindow& w) {
+             for (const char* text : {"right", "wrong"}) {
+                 choiceBox(*w.window, text)->setFocus();
+                 QTest::keyClick(choiceBox(*w.window, text), Qt::Key_Space);
+             }
+         }},
+        {"blank retyped", blank, [](QuizWindow& w) { QTest::keyClicks(w.window->txtBlank, QStringLiteral("Rome")); },
+         [&](QuizWindow& w) { retype(w.window->txtBlank, QStringLiteral("Paris")); }},
+        {"essay retyped", essay, [](QuizWindow& w) { QTest::keyClicks(w.window->txtEssay[0], QStringLiteral("bye")); },
+         [&](QuizWindow& w) { retype(w.window->txtEssay[0], QStringLiteral("hello")); }},
+        {"items dragged", order,
+         // Each item in the other's row: both stay in the left column, wrong.
+         [](QuizWindow& w) {
+             dragWithMouse(*w.window, 1, targetRow(w.state, 2));
+             dragWithMouse(*w.window, 2, targetRow(w.state, 1));
+         },
+         [](QuizWindow& w) {
+             dragWithMouse(*w.window, 1, targetRow(w.state, 1));
+             w.window->dragItemOnto(2, targetRow(w.state, 2));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizWindow w(choices(2) + c.question + choices(2));
+        frmQuiz& q = w.start();
+        clickMark(choiceBox(q, "c1"));
+        w.submit();
+        w.submit();
+        ASSERT_EQ(q.ShownNumber(), 2);
+        c.answerWrongly(w);
+        w.submit();
+        ASSERT_TRUE(q.ShownWrong());
+        const std::array<bool, 8> ticks = w.state.ChoiceChecked[2];
+        const std::string typed = w.state.TypedAnswer[2];
+        const std::array<std::uint8_t, 9> dropped = w.state.DropSlot[2];
+        std::array<bool, 8> shownTicks{};
+        for (std::size_t j = 0; j < 8; ++j)
+            shownTicks[j] = q.chk[j]->isChecked();
+        const QString shownBlank = q.txtBlank->text();
+        const QString shownEssay = q.txtEssay[0]->toPlainText();
+        auto unchanged = [&](const char* when) {
+            EXPECT_EQ(w.state.ChoiceChecked[2], ticks) << when;
+            EXPECT_EQ(w.state.TypedAnswer[2], typed) << when;
+            EXPECT_EQ(w.state.DropSlot[2], dropped) << when;
+            for (std::size_t j = 0; j < 8; ++j)
+                EXPECT_EQ(q.chk[j]->isChecked(), shownTicks[j]) << when << " box " << j;
+            if (q.txtBlank->isVisible()) {
+                EXPECT_EQ(q.txtBlank->text(), shownBlank) << when;
+            }
+            if (q.txtEssay[0]->isVisible()) {
+                EXPECT_EQ(q.txtEssay[0]->toPlainText(), shownEssay) << when;
+            }
+        };
+
+        c.tryToChange(w);
+        unchanged("right after the attempt");
+        QTest::mouseClick(q.cmdOneBack, Qt::LeftButton);
+        ASSERT_EQ(q.ShownNumber(), 1);
+        QTest::mouseClick(q.cmdUp, Qt::LeftButton);
+        ASSERT_EQ(q.ShownNumber(), 2);
+        EXPECT_TRUE(q.ShownWrong());
+        unchanged("after stepping away and back");
+
+        w.submit();
+        clickMark(choiceBox(q, "c1"));
+        w.submit();
+        ASSERT_EQ(q.cmdSubmit->text(), QStringLiteral("View Summary"));
+        EXPECT_EQ(w.state.CorrectCount, 2);
+        EXPECT_EQ(w.state.IncorrectList, (std::vector<int>{0, 2}));
+        w.submit();
+        w.state.WindowMode = "ReviewIncorrect";
+        q.returnFromSummary(q.geometry());
+        ASSERT_EQ(q.ShownNumber(), 2);
+        EXPECT_TRUE(q.ShownWrong());
+        c.tryToChange(w);
+        unchanged("in the review");
+    }
+}
+
+TEST(QuizWindow, EnterAnswersWhateverHasTheFocus)
+{
+    struct Case {
+        const char* name;
+        std::string question;
+        std::function<QWidget*(frmQuiz&)> answer; // returns where Enter goes
+        Qt::Key key;
+        bool submits;
+    };
+    const std::string pick = "Pick\r\n*right\r\nwrong\r\n\r\n";
+    const std::vector<Case> cases = {
+        {"after ticking with the mouse", pick,
+         [](frmQuiz& q) {
+             clickMark(choiceBox(q, "right"));
+             return focused(q);
+         },
+         Qt::Key_Return, true},
+        {"number-pad Enter on a ticked box", pick,
+         [](frmQuiz& q) {
+             clickMark(choiceBox(q, "right"));
+             return static_cast<QWidget*>(choiceBox(q, "right"));
+         },
+         Qt::Key_Enter, true},
+        {"on a step button", choices(2) + pick,
+         [](frmQuiz& q) {
+             clickMark(choiceBox(q, "right"));
+             q.cmdOneBack->setFocus();
+             return static_cast<QWidget*>(q.cmdOneBack);
+         },
+         Qt::Key_Return, true},
+        {"in the blank", "Capital?\r\n[BL]\r\nParis\r\n\r\n",
+         [](frmQuiz& q) {
+             QTest::keyClicks(q.txtBlank, QStringLiteral("Paris"));
+             return static_cast<QWidget*>(q.txtBlank);
+         },
+         Qt::Key_Return, true},
+        {"in the essay box a new line", "Two lines\r\n[ES]\r\none\r\ntwo\r\n\r\n",
+         [](frmQuiz& q) {
+             QTest::keyClicks(q.txtEssay[0], QStringLiteral("one"));
+             return static_cast<QWidget*>(q.txtEssay[0]);
+         },
+         Qt::Key_Return, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizWindow w(c.question);
+        frmQuiz& q = w.start();
+        if (w.state.QuizLength == 2) {
+            // Answer the first: the second question has a step back.
+            clickMark(choiceBox(q, "c1"));
+            w.submit();
+            w.submit();
+        }
+        const int answeredBefore = w.state.AnsweredCount;
+        QWidget* target = c.answer(q);
+        QTest::keyClick(target, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(w.state.AnsweredCount, answeredBefore + (c.submits ? 1 : 0));
+        if (c.submits) {
+            EXPECT_FALSE(q.ShownWrong());
+            EXPECT_EQ(q.cmdSubmit->text(), QStringLiteral("View Summary"));
+        } else {
+            EXPECT_EQ(q.txtEssay[0]->toPlainText(), QStringLiteral("one\n"));
+        }
+    }
+}
+
+TEST(QuizWindow, TheCountdownNeverHidesTheTally)
+{
+    // Each line of the tally, from its first visible character, must lie
+    // inside the tally box and clear of the countdown drawn over its corner.
+    struct Case {
+        const char* name;
+        std::string header;
+    };
+    const Case cases[] = {{"no-feedback", "TIME: 0:25\r\nMVER: <NOFB>\r\n"}, {"feedback", "TIME: 0:25\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizWindow w(c.header + choices(2) + choices(2));
+        frmQuiz& q = w.start();
+        clickMark(choiceBox(q, "c1"));
+        w.submit();
+        if (q.cmdSubmit->text() == QStringLiteral("Next Question"))
+            w.submit();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(q.txtTimr->isVisible());
+        const QFontMetrics fm(q.txtTally->font());
+        const QRect inside = q.txtTally->contentsRect().translated(q.txtTally->pos());
+        const QStringList lines = q.txtTally->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), c.header.find("NOFB") == std::string::npos ? 2 : 1);
+        // Where the label draws its text block, by its alignment.
+        const QRect block = fm.boundingRect(inside, static_cast<int>(q.txtTally->alignment()), q.txtTally->text());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            int lead = 0;
+            while (lead < line.size() && line[lead] == QLatin1Char(' '))
+                ++lead;
+            const QRect drawn(block.left() + fm.horizontalAdvance(line.left(lead)), block.top() + i * fm.lineSpacing(),
+                              fm.horizontalAdvance(line.mid(lead)), fm.height());
+            EXPECT_TRUE(inside.contains(drawn)) << line.toStdString();
+            EXPECT_FALSE(drawn.intersects(q.txtTimr->geometry())) << line.toStdString();
+        }
+        saveScreenshot(&q, std::string("frmQuiz-timed-") + c.name);
+    }
+}
+
+TEST(QuizWindow, TheCountdownStopsWhenTheLastQuestionIsGraded)
+{
+    for (const char* header : {"TIME: 0:03\r\n", "TIME: 0:03\r\nMVER: <NOFB>\r\n"}) {
+        SCOPED_TRACE(header);
+        QuizWindow w(header + choices(2) + choices(2));
+        frmQuiz& q = w.start();
+        for (int i = 0; i < 2; ++i) {
+            clickMark(choiceBox(q, "c1"));
+            w.submit();
+            if (q.cmdSubmit->text() == QStringLiteral("Next Question"))
+                w.submit();
+        }
+        ASSERT_EQ(q.cmdSubmit->text(), QStringLiteral("View Summary"));
+        EXPECT_FALSE(q.Timer1->isActive());
+        // A tick already queued changes nothing and says nothing.
+        for (int i = 0; i < 5; ++i)
+            q.Timer1_Timer();
+        EXPECT_TRUE(w.tp.dialogs.messages().empty());
+        EXPECT_EQ(w.state.AnsweredCount, 2);
+        EXPECT_EQ(w.state.ScorePercent, "100%");
+    }
+}
+
+TEST(QuizWindow, ExpiryCountsTheUnansweredEverywhere)
+{
+    // Four questions without feedback, 25 seconds: two answered right, the
+    // third ticked right but not submitted when the time runs out.
+    QuizWindow w("TIME: 0:25\r\nMVER: <NOFB>\r\n" + choices(2) + choices(3) + choices(2) + choices(4));
+    std::unique_ptr<frmSummary> summary;
+    frmQuiz* quiz = nullptr;
+    auto openSummary = [&] {
+        summary = std::make_unique<frmSummary>(w.state, w.tp.platform, w.lang);
+        summary->onReturnToQuiz = [&](const QRect& place) { quiz->returnFromSummary(place); };
+        summary->load(quiz->geometry(), false);
+    };
+    frmQuiz& q = w.start();
+    quiz = &q;
+    q.onShowSummary = [&](const QRect&, bool) { openSummary(); };
+    for (int i = 0; i < 2; ++i) {
+        clickMark(choiceBox(q, "c1"));
+        w.submit();
+    }
+    ASSERT_EQ(q.ShownNumber(), 3);
+    clickMark(choiceBox(q, "c1"));
+    w.tp.dialogs.expectMessage();
+    for (int i = 0; i < 25; ++i)
+        q.Timer1_Timer();
+    EXPECT_EQ(w.tp.dialogs.messageTexts(), std::vector<std::string>{"Time has expired for this quiz."});
+    EXPECT_EQ(q.cmdSubmit->text(), QStringLiteral("View Summary"));
+
+    w.submit();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->lblScore->text(), QStringLiteral(" 2 out of 4\n  YOUR SCORE: 50%"));
+    EXPECT_TRUE(summary->txtStats->toPlainText().contains(QStringLiteral("Total score for this test:  -  2 / 4   (50%)")))
+        << summary->txtStats->toPlainText().toStdString();
+    EXPECT_TRUE(summary->cmdReviewIncorrect->isEnabled());
+    EXPECT_TRUE(summary->cmdRetakeIncorrect->isEnabled());
+    saveScreenshot(summary.get(), "frmSummary-after-expiry");
+
+    // The unanswered questions are reviewed as wrong, with nothing ticked.
+    QTest::mouseClick(summary->cmdReviewIncorrect, Qt::LeftButton);
+    ASSERT_EQ(q.ShownNumber(), 3);
+    EXPECT_TRUE(q.ShownWrong());
+    EXPECT_FALSE(choiceBox(q, "c1")->isChecked());
+    QTest::mouseClick(q.cmdOneUp, Qt::LeftButton);
+    EXPECT_EQ(q.ShownNumber(), 4);
+    EXPECT_TRUE(q.ShownWrong());
+    w.submit();
+
+    // ... and retaken.
+    w.tp.dialogs.expectMessage(MsgAnswer::Ok);
+    QTest::mouseClick(summary->cmdRetakeIncorrect, Qt::LeftButton);
+    EXPECT_EQ(w.state.QuizLength, 2);
+    EXPECT_EQ(q.ShownNumber(), 1);
+    EXPECT_EQ(q.cmdSubmit->text(), QStringLiteral("Submit Answer"));
+    EXPECT_EQ(w.state.QuizCodes.substr(0, 10), "@0003@0004");
+}
+
+TEST(QuizWindow, ADragAnswerIsJudgedTheSameAfterAResize)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> boxes; // where items 1..3 are dropped; 0 its own row, -1 left at home
+        QSize resizeTo;
+        bool wrong;
+        std::vector<bool> shown; // items left visible by the check
+    };
+    const QSize smallest(twipsToPixels(12000), twipsToPixels(8490));
+    const std::vector<Case> cases = {
+        {"all in their rows, made larger", {0, 0, 0}, QSize(1500, 1000), false, {true, true, true}},
+        {"all in their rows, made smallest", {0, 0, 0}, smallest, false, {true, true, true}},
+        {"one on another's home, larger", {0, 0, 9}, QSize(1500, 1000), true, {true, true, false}},
+        {"one left at home, smallest", {0, -1, 0}, smallest, true, {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizWindow w("Order\r\n[DD]\r\nfirst\r\nsecond\r\nthird\r\n\r\n" + choices(2));
+        frmQuiz& q = w.start();
+        for (int k = 1; k <= 3; ++k) {
+            const int box = c.boxes[static_cast<std::size_t>(k - 1)];
+            if (box >= 0)
+                dragWithMouse(q, k, box == 0 ? targetRow(w.state, k) : box);
+        }
+        const std::array<std::uint8_t, 9> dropped = w.state.DropSlot[1];
+        q.resize(c.resizeTo);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.state.DropSlot[1], dropped);
+        for (std::size_t k = 1; k <= 3; ++k)
+            EXPECT_EQ(q.txtDrag[k]->geometry(), q.txtDrop[dropped[k]]->geometry()) << "item " << k;
+        w.submit();
+        EXPECT_EQ(q.ShownWrong(), c.wrong);
+        EXPECT_EQ(q.ShownWrong(), checkDragDrop(w.state.QuizChoices[1], dropped).wrong);
+        for (std::size_t k = 1; k <= 3; ++k)
+            EXPECT_EQ(q.txtDrag[k]->isVisible(), c.shown[k - 1]) << "item " << k;
+        saveScreenshot(&q, std::string("frmQuiz-dragdrop-resized-") + (c.wrong ? "wrong" : "right"));
+    }
+}
+
+namespace {
+
+// The standard CRC-32 of PNG chunks.
+std::uint32_t crc32(const char* data, std::size_t size)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<unsigned char>(data[i]);
+        for (int b = 0; b < 8; ++b)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A real PNG whose header claims a picture far beyond the decode limit.
+QByteArray hugePng()
+{
+    QByteArray bytes = pngBytes(1, 1);
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<char>((40000 >> (24 - 8 * i)) & 0xFF); // width
+        bytes[20 + i] = static_cast<char>((40000 >> (24 - 8 * i)) & 0xFF); // height
+    }
+    const std::uint32_t crc = crc32(bytes.constData() + 12, 17); // "IHDR" and its 13 bytes
+    for (int i = 0; i < 4; ++i)
+        bytes[29 + i] = static_cast<char>((crc >> (24 - 8 * i)) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+TEST(QuizWindow, PicturesByNameAndWhyOneIsNotShown)
+{
+    struct Case {
+        const char* name;
+        std::string tag;       // Windows-1252, as in the script
+        QString label2;        // empty: the picture is shown
+        QString inLabel1;
+    };
+    const std::vector<Case> cases = {
+        {"a name with an accent", "caf\xE9.png", QString(), QString()},
+        {"a truncated picture", "broken.png", QStringLiteral("CANNOT SHOW THIS PICTURE."),
+         QStringLiteral("/Anatomy/broken.png\n\n(damaged, or not a picture)")},
+        {"not a picture at all", "notes.png", QStringLiteral("CANNOT SHOW THIS PICTURE."),
+         QStringLiteral("(damaged, or not a picture)")},
+        {"beyond the decode limit", "huge.png", QStringLiteral("CANNOT SHOW THIS PICTURE."),
+         QStringLiteral("(too large to show: 40000 x 40000 pixels)")},
+        {"outside the picture folder", "../outside.png", QStringLiteral("NOT IN THE PICTURE FOLDER."),
+         QStringLiteral("/Anatomy/../outside.png")},
+        {"missing", "gone.png", QStringLiteral("FILE NOT FOUND."), QStringLiteral("/Anatomy/gone.png")},
+        {"missing, with an accent", "\xE9t\xE9.png", QStringLiteral("FILE NOT FOUND."), QStringLiteral("/Anatomy/\u00E9t\u00E9.png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuizWindow w("Look<" + c.tag + ">\r\n*yes\r\nno\r\n", "Anatomy.txt");
+        const QString folder = QString::fromStdString(w.tp.dir()) + QStringLiteral("/Anatomy/");
+        std::filesystem::create_directories(w.tp.dir() + "/Anatomy");
+        const QByteArray png = pngBytes(30, 20);
+        auto put = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put(folder + QStringLiteral("caf\u00E9.png"), png);
+        put(folder + QStringLiteral("broken.png"), png.left(png.size() / 2));
+        put(folder + QStringLiteral("notes.png"), QByteArrayLiteral("Remember the femur."));
+        put(folder + QStringLiteral("huge.png"), hugePng());
+        put(QString::fromStdString(w.tp.dir()) + QStringLiteral("/outside.png"), png);
+        w.tp.settings.saveBool(keys::Settings, keys::AutoPic, true, BoolForm::MinusOneZero);
+        frmQuiz& q = w.start();
+        ASSERT_TRUE(q.picForm()->isVisible());
+        EXPECT_EQ(q.txtQuestion->toPlainText(), QStringLiteral("Look"));
+        const PictureForm* form = q.picForm();
+        if (c.label2.isEmpty()) {
+            EXPECT_FALSE(form->Label2->isVisible());
+            EXPECT_EQ(form->size(), QSize(30, 20));
+            EXPECT_EQ(form->windowTitle(), QStringLiteral("caf\u00E9.png"));
+        } else {
+            EXPECT_TRUE(form->Label2->isVisible());
+            EXPECT_FALSE(form->Picture1->isVisible());
+            EXPECT_EQ(form->Label2->text(), c.label2);
+            EXPECT_TRUE(form->Label1->text().contains(c.inLabel1)) << form->Label1->text().toStdString();
+        }
+        saveScreenshot(q.picForm(), std::string("frmPicForm-") + c.name);
+    }
 }

@@ -1,5 +1,6 @@
 #include "orba/runner/PictureForm.h"
 
+#include "orba/runner/logic/Checking.h"
 #include "orba/runner/logic/QuizLayout.h"
 #include "platform/Platform.h"
 #include "platform/units.h"
@@ -9,6 +10,9 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -16,6 +20,9 @@
 namespace {
 constexpr int kDesignWidth = 8910;
 constexpr int kDesignHeight = 6030;
+
+// What the decoded picture would take in memory, four bytes a pixel.
+qint64 pictureBytes(const QSize& size) { return qint64{size.width()} * size.height() * 4; }
 
 TwipsRect toTwips(const QRect& r)
 {
@@ -51,15 +58,36 @@ PictureForm::PictureForm(Platform& platform, std::string_view leftKey, std::stri
     Label2->hide();
 }
 
-void PictureForm::open(const std::string& path, const QRect& quizWindow, bool onTop)
+void PictureForm::open(const std::string& folder, const std::string& tagName, const QRect& quizWindow, bool onTop)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
-    QPixmap picture;
-    const bool found = QFile::exists(file) && picture.load(file);
+    // File names are UTF-8 here; the tag's name is Windows-1252 like the script.
+    const QString file = QFile::decodeName(QByteArray::fromStdString(folder)) + quizfile::toQString(tagName);
+    QImage picture;
+    QString problem;
+    QString detail;
+    if (!pictureNameStaysInFolder(tagName)) {
+        problem = QStringLiteral("NOT IN THE PICTURE FOLDER.");
+    } else if (!QFileInfo(file).isFile()) {
+        problem = QStringLiteral("FILE NOT FOUND.");
+    } else {
+        QImageReader reader(file);
+        const QSize size = reader.size();
+        const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024; // 0: no limit
+        if (size.isValid() && limit > 0 && pictureBytes(size) > limit) {
+            detail = QStringLiteral("(too large to show: %1 x %2 pixels)").arg(size.width()).arg(size.height());
+        } else {
+            picture = reader.read();
+            if (picture.isNull())
+                detail = QStringLiteral("(damaged, or not a picture)");
+        }
+        if (picture.isNull())
+            problem = QStringLiteral("CANNOT SHOW THIS PICTURE.");
+    }
+    const bool found = problem.isEmpty();
     const TwipsRect quiz = toTwips(quizWindow);
     if (found) {
-        Picture1->setPixmap(picture);
+        Picture1->setPixmap(QPixmap::fromImage(picture));
         Picture1->resize(picture.size());
         Picture1->show();
         Label1->hide();
@@ -77,7 +105,9 @@ void PictureForm::open(const std::string& path, const QRect& quizWindow, bool on
         Picture1->hide();
         const QSize design(twipsToPixels(kDesignWidth), twipsToPixels(kDesignHeight));
         setFixedSize(design);
-        Label1->setText(QStringLiteral("Quiz points to \n\n") + file);
+        Label1->setText(QStringLiteral("Quiz points to \n\n") + file
+                        + (detail.isEmpty() ? QString() : QStringLiteral("\n\n") + detail));
+        Label2->setText(problem);
         Label1->setGeometry(20, design.height() / 6, design.width() - 40, design.height() / 3);
         Label2->setGeometry(20, design.height() / 2 + 20, design.width() - 40, design.height() / 5);
         Label1->show();
@@ -85,7 +115,7 @@ void PictureForm::open(const std::string& path, const QRect& quizWindow, bool on
         const TwipsPoint at = missingPicturePlace(quiz, kDesignWidth);
         move(twipsToPoint(at.left, at.top));
     }
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(path)).section(QLatin1Char('/'), -1));
+    setWindowTitle(file.section(QLatin1Char('/'), -1));
     show();
 }
 

@@ -10,12 +10,15 @@ struct Platform;
 class QLabel;
 
 // A window showing one picture of the quiz at its own size, or where the
-// picture should have been, "FILE NOT FOUND.". It remembers where the user
-// left it.
+// picture should have been, why it is not shown: "FILE NOT FOUND.", a file
+// that cannot be read as a picture, or a name reaching outside the picture
+// folder. It remembers where the user left it.
 class PictureForm : public QDialog {
 public:
-    // Opens the picture over the quiz window (geometry in screen pixels).
-    void open(const std::string& path, const QRect& quizWindow, bool onTop);
+    // Opens the picture named by a tag (Windows-1252, as in the script) from
+    // the quiz's picture folder (a native path) over the quiz window
+    // (geometry in screen pixels).
+    void open(const std::string& folder, const std::string& tagName, const QRect& quizWindow, bool onTop);
 
     // Called once the window has closed, however it closed.
     std::function<void()> onClosed;

@@ -36,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 using quizfile::fromQString;
@@ -191,12 +192,6 @@ void frmQuiz::buildControls()
     txtBlank->setFont(blankFont);
     setColours(txtBlank, 0x000000, QColor(0x00, 0xff, 0x00));
     txtBlank->installEventFilter(this);
-    connect(txtBlank, &QLineEdit::returnPressed, this, [this] {
-        if (cmdSubmit->isEnabled()) {
-            cmdSubmit->setFocus();
-            cmdSubmit->click();
-        }
-    });
     for (int i = 0; i < 5; ++i) {
         auto* ans = new QLineEdit(body_);
         named(ans, QStringLiteral("txtBlankAns%1").arg(i));
@@ -325,7 +320,8 @@ void frmQuiz::buildControls()
     txtTally->setFont(namedFont("Courier New", 12, true));
     txtTally->setFrameShape(QFrame::Panel);
     txtTally->setFrameShadow(QFrame::Sunken);
-    txtTally->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The text starts at the top: the countdown sits in the lower left corner.
+    txtTally->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtTally->setMargin(2);
 
     txtTimr = new QLabel(body_);
@@ -706,34 +702,18 @@ void frmQuiz::ShowDragDrop()
     }
 }
 
-void frmQuiz::RecordDragBoxes()
+bool frmQuiz::RecordDragBoxes(int k, int b)
 {
-    const auto q = static_cast<std::size_t>(state_.ShownNumber);
-    const int n = DragItemCount();
-    for (int k = 1; k <= n; ++k) {
-        auto& slot = state_.DropSlot[q][static_cast<std::size_t>(k)];
-        if (slot == 0) {
-            slot = static_cast<std::uint8_t>(k + 8);
-            continue;
-        }
-        const QPoint at = txtDrag[static_cast<std::size_t>(k)]->pos();
-        for (int c = 1; c <= n; ++c) {
-            if (txtDrop[static_cast<std::size_t>(c)]->pos() == at)
-                slot = static_cast<std::uint8_t>(c);
-            else if (txtDrop[static_cast<std::size_t>(c + 8)]->pos() == at)
-                slot = static_cast<std::uint8_t>(c + 8);
-        }
-    }
+    return recordDragBox(state_.DropSlot[static_cast<std::size_t>(state_.ShownNumber)], DragItemCount(), k, b);
 }
 
 void frmQuiz::dragItemOnto(int k, int b)
 {
-    if (!IsAnswerable() || k < 1 || k > DragItemCount() || b < 1 || b > 16)
+    if (!IsAnswerable() || !RecordDragBoxes(k, b))
         return;
     QLabel* item = txtDrag[static_cast<std::size_t>(k)];
     item->setGeometry(txtDrop[static_cast<std::size_t>(b)]->geometry());
     item->raise();
-    RecordDragBoxes();
 }
 
 void frmQuiz::UpdateTally()
@@ -768,6 +748,8 @@ void frmQuiz::SubmitAnswer()
     if (state_.ReachedNumber < 1 || state_.ShownNumber != state_.ReachedNumber)
         return;
     const QuestionLayout layout = layoutOfKind(state_.QuizKind[r]);
+    // From here the answer is graded and fixed: the checks below draw it so.
+    tag_ = SubmitTag::Answered;
     switch (layout) {
     case QuestionLayout::FlashCard:
         shownWrong_ = false;
@@ -803,6 +785,8 @@ void frmQuiz::SubmitAnswer()
         setSubmit(SubmitTag::Answered);
     } else {
         setSubmit(SubmitTag::Ended);
+        // Nothing is left to answer, so no expiry can follow.
+        Timer1->stop();
     }
     applyStepButtons();
     UpdateTally();
@@ -851,9 +835,8 @@ void frmQuiz::CheckDragDrop()
 {
     const auto q = static_cast<std::size_t>(state_.ShownNumber);
     const DragDropCheck result = checkDragDrop(state_.QuizChoices[q], state_.DropSlot[q]);
-    const int left = twipsToPixels(240);
     for (std::size_t k = 1; k <= 8; ++k)
-        if (txtDrag[k]->x() != left)
+        if (static_cast<int>(k) > result.items || !result.inLeftColumn[k])
             txtDrag[k]->hide();
     shownWrong_ = result.wrong;
     if (state_.FeedbackMode < 0)
@@ -925,7 +908,8 @@ void frmQuiz::applyStepButtons()
 void frmQuiz::KeepPartialAnswer()
 {
     const auto r = static_cast<std::size_t>(state_.ReachedNumber);
-    if (state_.ReachedNumber < 1)
+    // A graded answer is fixed; what the controls show of it is not kept.
+    if (state_.ReachedNumber < 1 || tag_ != SubmitTag::Pending)
         return;
     switch (layoutOfKind(state_.QuizKind[r])) {
     case QuestionLayout::Blank:
@@ -1000,6 +984,10 @@ void frmQuiz::RedisplayQuestion()
         }
         break;
     }
+    // The tally shows the grade that was counted: a question left unanswered
+    // when the time ran out is wrong even where an empty answer would pass.
+    if (!answerable && countedWrong(state_, state_.ShownNumber))
+        shownWrong_ = true;
     if (!answerable && layoutOfKind(shownKind()) != QuestionLayout::FlashCard)
         showHelpButton();
     UpdateTally();
@@ -1033,10 +1021,10 @@ void frmQuiz::findQuestionPicture()
 {
     const std::string& question = state_.QuizQuestion[static_cast<std::size_t>(state_.ShownNumber)];
     cmdPic->hide();
-    questionPicturePath_.clear();
+    questionPictureName_.clear();
     if (pictureTagPos(question) == 0)
         return;
-    questionPicturePath_ = state_.PictureFolder + pictureTagName(question);
+    questionPictureName_ = pictureTagName(question);
     cmdPic->show();
     if (platform_.settings.getBool(keys::Settings, keys::AutoPic, true))
         openPicture(false);
@@ -1057,10 +1045,10 @@ void frmQuiz::showHelpButton()
 void frmQuiz::findHelpPicture()
 {
     const std::string& help = state_.QuizHelp[static_cast<std::size_t>(state_.ShownNumber)];
-    helpPicturePath_.clear();
+    helpPictureName_.clear();
     if (pictureTagPos(help) == 0)
         return;
-    helpPicturePath_ = state_.PictureFolder + pictureTagName(help);
+    helpPictureName_ = pictureTagName(help);
     if (!platform_.settings.getBool(keys::Settings, keys::TurnOffExplain, false))
         openPicture(true);
 }
@@ -1105,7 +1093,7 @@ void frmQuiz::openPicture(bool help)
 {
     PictureForm* form = help ? static_cast<PictureForm*>(helpPicForm_.get()) : static_cast<PictureForm*>(picForm_.get());
     submitWasEnabled_ = cmdSubmit->isEnabled();
-    form->open(help ? helpPicturePath_ : questionPicturePath_, frameGeometry(),
+    form->open(state_.PictureFolder, help ? helpPictureName_ : questionPictureName_, frameGeometry(),
                platform_.settings.getBool(keys::Settings, keys::PicOnTop, false));
 }
 
@@ -1133,7 +1121,7 @@ void frmQuiz::startCountdown()
 
 void frmQuiz::Timer1_Timer()
 {
-    if (state_.TimerSeconds <= 0) {
+    if (state_.TimerSeconds <= 0 || tag_ == SubmitTag::Ended) {
         Timer1->stop();
         return;
     }
@@ -1151,8 +1139,10 @@ void frmQuiz::timeExpired()
         box->setEnabled(false);
     for (QPushButton* b : {cmdBack, cmdOneBack, cmdOneUp, cmdUp})
         b->setEnabled(false);
-    expireQuiz(state_);
+    expireQuiz(state_, tag_ != SubmitTag::Pending);
     setSubmit(SubmitTag::Ended);
+    txtBlank->setReadOnly(true);
+    txtEssay[0]->setReadOnly(true);
     cmdSubmit->setEnabled(true);
 }
 
@@ -1205,12 +1195,15 @@ void frmQuiz::openPreviousFile(int n)
 
 // --- Keyboard and dragging ----------------------------------------------------------------------
 
-bool frmQuiz::handleKey(QKeyEvent* key)
+bool frmQuiz::handleKey(QKeyEvent* key, QObject* target)
 {
     QuizKeyPress press;
     const bool keypad = key->modifiers() & Qt::KeypadModifier;
     const int k = key->key();
-    if (k == Qt::Key_Escape)
+    press.inEssayBox = target == txtEssay[0];
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        press.kind = QuizKeyPress::Kind::Enter;
+    else if (k == Qt::Key_Escape)
         press.kind = QuizKeyPress::Kind::Escape;
     else if (keypad && k == Qt::Key_Minus)
         press.kind = QuizKeyPress::Kind::KeypadMinus;
@@ -1222,10 +1215,16 @@ bool frmQuiz::handleKey(QKeyEvent* key)
         press.kind = QuizKeyPress::Kind::Letter, press.letter = static_cast<char>('A' + (k - Qt::Key_A));
     else
         return false;
-    const QuizKeyCommand command = quizKeyCommand(press, state_, typingKind_, cmdPic->isVisible());
+    const QuizKeyCommand command = quizKeyCommand(press, state_, typingKind_, cmdPic->isVisible(), IsAnswerable());
     switch (command.action) {
     case QuizKeyCommand::Action::None:
         return false;
+    case QuizKeyCommand::Action::Submit:
+        if (cmdSubmit->isEnabled()) {
+            cmdSubmit->setFocus();
+            cmdSubmit->click();
+        }
+        return true;
     case QuizKeyCommand::Action::OpenPicture:
         openPicture(false);
         return true;
@@ -1247,14 +1246,16 @@ bool frmQuiz::handleKey(QKeyEvent* key)
 
 void frmQuiz::keyPressEvent(QKeyEvent* event)
 {
-    if (!handleKey(event))
+    if (!handleKey(event, this))
         QMainWindow::keyPressEvent(event);
 }
 
 bool frmQuiz::eventFilter(QObject* watched, QEvent* event)
 {
+    if (choiceBoxToggle(watched, event) && !IsAnswerable())
+        return true; // a graded answer is fixed
     if (event->type() == QEvent::KeyPress) {
-        if (handleKey(static_cast<QKeyEvent*>(event)))
+        if (handleKey(static_cast<QKeyEvent*>(event), watched))
             return true;
     }
     for (int k = 1; k <= 8; ++k) {
@@ -1271,9 +1272,10 @@ bool frmQuiz::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseMove && dragging_ == k) {
             const QPoint at = item->mapTo(body_, static_cast<QMouseEvent*>(event)->position().toPoint());
             // The item jumps to whichever box the pointer passes over.
+            const auto& slots = state_.DropSlot[static_cast<std::size_t>(state_.ShownNumber)];
             for (int b = 1; b <= 16; ++b) {
                 QLabel* box = txtDrop[static_cast<std::size_t>(b)];
-                if (box->isVisible() && box->geometry().contains(at) && item->pos() != box->pos()) {
+                if (box->isVisible() && box->geometry().contains(at) && slots[static_cast<std::size_t>(k)] != b) {
                     dragItemOnto(k, b);
                     break;
                 }
@@ -1287,4 +1289,23 @@ bool frmQuiz::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmQuiz::choiceBoxToggle(QObject* watched, QEvent* event) const
+{
+    if (std::find(chk.begin(), chk.end(), watched) == chk.end())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Space || key == Qt::Key_Select;
+    }
+    default:
+        return false;
+    }
 }

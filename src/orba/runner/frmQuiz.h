@@ -55,7 +55,9 @@ public:
     void ShowFlashCard();
     int DragItemCount() const;
     bool IsAnswerable() const;
-    void RecordDragBoxes();
+    // Records that item k was dropped on box b; false when the question has
+    // no such item or box.
+    bool RecordDragBoxes(int k, int b);
     void UpdateTally();
     void SubmitAnswer();
     void CheckChoices();
@@ -145,7 +147,9 @@ private:
     void leaveForChapterWindow();
     void openPreviousFile(int n);
     void refreshPreviousFiles();
-    bool handleKey(QKeyEvent* key);
+    bool handleKey(QKeyEvent* key, QObject* target);
+    // A click or Space that would tick or untick a choice box.
+    bool choiceBoxToggle(QObject* watched, QEvent* event) const;
     const std::string& shownKind() const;
     bool choicesOnScreen() const;
 
@@ -156,8 +160,9 @@ private:
     std::unique_ptr<frmPicForm> picForm_;
     std::unique_ptr<frmHelpPicForm> helpPicForm_;
     frmAbout* about_ = nullptr;
-    std::string questionPicturePath_;
-    std::string helpPicturePath_;
+    // Picture file names from the tags, Windows-1252 like the script.
+    std::string questionPictureName_;
+    std::string helpPictureName_;
     bool submitWasEnabled_ = true;
     bool shownWrong_ = false;
     bool typingKind_ = false;

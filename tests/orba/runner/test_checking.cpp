@@ -252,3 +252,43 @@ TEST(Checking, HelpBoxPrefersCommentsOfTickedChoices)
     EXPECT_FALSE(hasHelp("", choices, onlyC, true));
     EXPECT_FALSE(hasHelp("", choices, bAndD, false));
 }
+
+TEST(Checking, ADropRecordsTheBoxDroppedOn)
+{
+    using Slots = std::array<std::uint8_t, 9>;
+    struct Case {
+        const char* name;
+        Slots before;
+        int items, k, b;
+        bool accepted;
+        Slots after;
+    };
+    const std::vector<Case> cases = {
+        {"first drop places the others at home", {}, 3, 2, 1, true, {0, 9, 1, 11}},
+        {"onto another item's home", {0, 9, 10, 11}, 3, 1, 11, true, {0, 11, 10, 11}},
+        {"two items in one box", {0, 1, 10, 11}, 3, 2, 1, true, {0, 1, 1, 11}},
+        {"back to its own home", {0, 2, 10, 11}, 3, 1, 9, true, {0, 9, 10, 11}},
+        {"a row the question does not have", {0, 9, 10, 11}, 3, 1, 4, false, {0, 9, 10, 11}},
+        {"a home box the question does not have", {0, 9, 10, 11}, 3, 1, 12, false, {0, 9, 10, 11}},
+        {"no box 0", {0, 9, 10, 11}, 3, 1, 0, false, {0, 9, 10, 11}},
+        {"an item the question does not have", {0, 9, 10, 11}, 3, 4, 1, false, {0, 9, 10, 11}},
+        {"eight items, the last row", {}, 8, 8, 8, true, {0, 9, 10, 11, 12, 13, 14, 15, 8}},
+    };
+    for (const Case& c : cases) {
+        Slots slots = c.before;
+        EXPECT_EQ(recordDragBox(slots, c.items, c.k, c.b), c.accepted) << c.name;
+        EXPECT_EQ(slots, c.after) << c.name;
+    }
+}
+
+TEST(Checking, PictureNamesStayInThePictureFolder)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"femur.png", true},        {"caf\xE9.png", true},     {"maps/europe.png", true},
+        {"..x.png", true},          {"a..b.png", true},        {"../x.png", false},
+        {"../../x.png", false},     {"maps/../../x.png", false}, {"/etc/x.png", false},
+        {"", false},                {"maps/..", false},
+    };
+    for (const auto& [name, inside] : cases)
+        EXPECT_EQ(pictureNameStaysInFolder(name), inside) << name;
+}

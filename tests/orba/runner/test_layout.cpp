@@ -57,7 +57,7 @@ TEST(QuizLayout, ButtonRowFollowsTheSize)
         EXPECT_EQ(l.cmdOneUp, (TwipsRect{H + 32, B + 120, 495, 495}));
         EXPECT_EQ(l.cmdUp, (TwipsRect{H + 713, B + 120, 495, 495}));
         EXPECT_EQ(l.txtTally, (TwipsRect{right - 3960, B - 30, 3900, 660}));
-        EXPECT_EQ(l.txtTimr, (TwipsRect{right - 3930, B + 330, 1035, 300}));
+        EXPECT_EQ(l.txtTimr, (TwipsRect{right - 3930, B + 330, 960, 300}));
         // Inside the client area, with a margin.
         EXPECT_LE(l.txtTally.left + l.txtTally.width, right - 60);
         EXPECT_LE(l.txtTally.top + l.txtTally.height, B + 690 - 60);

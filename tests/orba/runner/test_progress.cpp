@@ -1,5 +1,7 @@
 #include "orba/runner/logic/QuizProgress.h"
 
+#include "orba/results/SummaryText.h"
+
 #include "orba/state/QuizState.h"
 #include "quizfile/Numbers.h"
 #include "quizfile/Rng.h"
@@ -377,15 +379,95 @@ TEST(QuizProgress, ExpiryCountsUnansweredQuestionsAsWrong)
     answerNext(s, true, rng);
     answerNext(s, false, rng);
     ASSERT_EQ(s.ScorePercent, "67%");
-    expireQuiz(s);
+    expireQuiz(s, true);
     EXPECT_EQ(s.AnsweredCount, 10);
     EXPECT_EQ(s.CorrectCount, 2);
     EXPECT_EQ(s.ScorePercent, "20%");
 
     QuizState empty = makeQuiz(0);
-    expireQuiz(empty);
+    expireQuiz(empty, false);
     EXPECT_EQ(empty.AnsweredCount, 0);
     EXPECT_EQ(empty.ScorePercent, "");
+}
+
+TEST(QuizProgress, ExpiryAgreesInScoreChaptersAndIncorrectList)
+{
+    struct Case {
+        const char* name;
+        std::string letters; // chapter letter per position
+        std::string cards;   // 'F' where the position is a flash card
+        std::vector<bool> graded; // answers graded before the time ran out, true = wrong
+        bool onePending;     // the next question was on screen, ticked but not submitted
+        std::vector<int> incorrect;
+        int answered;
+        std::vector<std::string> lines; // chapter lines the summary must hold
+    };
+    const std::vector<Case> cases = {
+        {"two right of four, the third on screen", "@@@@", "", {false, false}, true, {3, 4}, 4,
+         {"Total score for this test:  -  2 / 4   (50%)"}},
+        {"two right of four, the second just graded", "@@@@", "", {false, false}, false, {3, 4}, 4,
+         {"Total score for this test:  -  2 / 4   (50%)"}},
+        {"by chapter", "AABB", "", {false, true}, true, {2, 3, 4}, 4,
+         {"One  -  1 / 2   (50%)", "Two  -  0 / 2   (0%)"}},
+        {"a flash card is never graded", "@@@@", "@@@F", {false}, true, {2, 3}, 3,
+         {"Total score for this test:  -  1 / 3   (33%)"}},
+        {"nothing answered yet", "@@@", "", {}, false, {1, 2, 3}, 3,
+         {"Total score for this test:  -  0 / 3   (0%)"}},
+    };
+    for (const Case& c : cases) {
+        const int n = static_cast<int>(c.letters.size());
+        QuizState s = makeQuiz(n, c.letters);
+        s.QuizName = "quiz";
+        s.ChapterCount = c.letters.find('A') == std::string::npos ? 0 : 2;
+        s.ChapterNames[1] = "One";
+        s.ChapterNames[2] = "Two";
+        for (std::size_t i = 0; i < c.cards.size(); ++i)
+            if (c.cards[i] == 'F')
+                s.QuizKind[i + 1] = "[FC]";
+        quizfile::Rng rng(1);
+        for (const bool wrong : c.graded)
+            answerNext(s, wrong, rng);
+        const auto kept = s.ChoiceChecked;
+        if (c.onePending) {
+            ++s.ReachedNumber;
+            s.ShownNumber = s.ReachedNumber;
+            // The right answer ticked, never submitted: it still counts wrong.
+            s.ChoiceChecked[static_cast<std::size_t>(s.ReachedNumber)][0] = true;
+            s.TypedAnswer[static_cast<std::size_t>(s.ReachedNumber)] = "typed";
+            s.DropSlot[static_cast<std::size_t>(s.ReachedNumber)][1] = 1;
+        }
+        expireQuiz(s, !c.onePending);
+
+        std::vector<int> expected{0};
+        expected.insert(expected.end(), c.incorrect.begin(), c.incorrect.end());
+        EXPECT_EQ(s.IncorrectList, expected) << c.name;
+        EXPECT_EQ(s.IncorrectCount, static_cast<int>(c.incorrect.size())) << c.name;
+        EXPECT_EQ(s.AnsweredCount, c.answered) << c.name;
+        EXPECT_EQ(s.AnsweredCount, s.CorrectCount + s.IncorrectCount) << c.name;
+        int asked = 0;
+        for (const int a : s.ChapterAsked)
+            asked += a;
+        EXPECT_EQ(asked, s.AnsweredCount) << c.name;
+        EXPECT_EQ(s.ChapterFlashCards, (std::array<int, 26>{})) << c.name;
+        for (const int q : c.incorrect) {
+            EXPECT_TRUE(countedWrong(s, q)) << c.name << " " << q;
+            const auto at = static_cast<std::size_t>(q);
+            if (static_cast<std::size_t>(q) > c.graded.size()) {
+                EXPECT_EQ(s.ChoiceChecked[at], (std::array<bool, 8>{})) << c.name << " " << q;
+                EXPECT_EQ(s.TypedAnswer[at], "") << c.name << " " << q;
+                EXPECT_EQ(s.DropSlot[at], (std::array<std::uint8_t, 9>{})) << c.name << " " << q;
+            }
+        }
+        for (std::size_t q = 1; q <= c.graded.size(); ++q)
+            EXPECT_EQ(s.ChoiceChecked[q], kept[q]) << c.name << " graded answers stay";
+
+        const std::string summary = summaryText(s);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(summary.find(line), std::string::npos) << c.name << ":\n" << summary;
+        EXPECT_EQ(scorePanelText(s), " " + std::to_string(s.CorrectCount) + " out of " + std::to_string(c.answered)
+                                         + "\r\n  YOUR SCORE: " + quizfile::percentText(s.CorrectCount, c.answered))
+            << c.name;
+    }
 }
 
 TEST(QuizProgress, KeyboardOfTheQuizWindow)
@@ -400,6 +482,7 @@ TEST(QuizProgress, KeyboardOfTheQuizWindow)
         bool picture;
         A action;
         int choice;
+        bool answerable = true; // false once the shown question is graded
     };
     const std::vector<Case> cases = {
         {"escape opens the picture", {K::Escape}, 3, false, true, A::OpenPicture, -1},
@@ -424,6 +507,13 @@ TEST(QuizProgress, KeyboardOfTheQuizWindow)
         {"pad 0", {K::KeypadDigit, 0, 0}, 3, false, false, A::None, -1},
         {"pad 3 in a blank", {K::KeypadDigit, 0, 3}, 3, true, false, A::None, -1},
         {"other", {K::Other}, 2, false, true, A::None, -1},
+        {"Enter after ticking", {K::Enter}, 3, false, false, A::Submit, -1},
+        {"Enter in a blank", {K::Enter}, 3, true, false, A::Submit, -1},
+        {"Enter in the essay box is a new line", {K::Enter, 0, 0, true}, 3, true, false, A::None, -1},
+        {"Enter on a graded question goes on", {K::Enter}, 3, false, false, A::Submit, -1, false},
+        {"A on a graded question", {K::Letter, 'A'}, 3, false, false, A::None, -1, false},
+        {"pad 3 on a graded question", {K::KeypadDigit, 0, 3}, 3, false, false, A::None, -1, false},
+        {"stepping from a graded question", {K::KeypadMinus}, 2, false, false, A::StepBack, -1, false},
     };
     for (const Case& c : cases) {
         QuizState s = makeQuiz(5);
@@ -436,8 +526,9 @@ TEST(QuizProgress, KeyboardOfTheQuizWindow)
             s.ReviewPosition = 1;
             s.ShownNumber = 2; // a step back exists in positions, not in the list
         }
-        const QuizKeyCommand got = quizKeyCommand(c.key, s, c.typing, c.picture);
+        const QuizKeyCommand got = quizKeyCommand(c.key, s, c.typing, c.picture, c.answerable);
         EXPECT_EQ(got.action, c.action) << c.name;
         EXPECT_EQ(got.choice, c.choice) << c.name;
     }
 }
+

@@ -3,6 +3,8 @@
 #include "quizfile/Grammar.h"
 #include "quizfile/Lines.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
@@ -172,6 +174,21 @@ DragDropCheck checkDragDrop(const AnswerSlots& choices, const std::array<std::ui
     return result;
 }
 
+bool recordDragBox(std::array<std::uint8_t, 9>& dropSlot, int items, int k, int b)
+{
+    const bool row = b >= 1 && b <= items;
+    const bool home = b >= 9 && b <= items + 8;
+    if (items < 1 || items > 8 || k < 1 || k > items || !(row || home))
+        return false;
+    for (int i = 1; i <= items; ++i) {
+        auto& slot = dropSlot[static_cast<std::size_t>(i)];
+        if (slot == 0)
+            slot = static_cast<std::uint8_t>(i + 8);
+    }
+    dropSlot[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(b);
+    return true;
+}
+
 EssayCheck checkEssay(std::string_view kind, const AnswerSlots& choices, const std::string& typed)
 {
     EssayCheck result;
@@ -256,4 +273,18 @@ bool hasHelp(const std::string& help, const AnswerSlots& choices, const std::arr
             return true;
     }
     return false;
+}
+
+bool pictureNameStaysInFolder(std::string_view name)
+{
+    if (name.empty() || name.front() == '/')
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = std::min(name.find('/', start), name.size());
+        if (name.substr(start, end - start) == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
 }

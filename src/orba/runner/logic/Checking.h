@@ -76,6 +76,13 @@ struct DragDropCheck {
 // dropSlot[k] is the box (1..16) item k lies in; 0 counts as its home box.
 DragDropCheck checkDragDrop(const AnswerSlots& choices, const std::array<std::uint8_t, 9>& dropSlot);
 
+// Item k (1..items) was dropped on box b: a target row 1..items or a home box
+// 9..items+8. Items not placed yet get their home box. The box is the one
+// dropped on, never worked out from where things lie on screen, so a resize
+// or another scale cannot change an answer. Returns false (and changes
+// nothing) for an item or box outside the question.
+bool recordDragBox(std::array<std::uint8_t, 9>& dropSlot, int items, int k, int b);
+
 // --- Typed answer (essay) -------------------------------------------------------------
 
 struct EssayCheck {
@@ -97,6 +104,9 @@ std::size_t pictureTagPos(std::string_view text);
 std::string withoutPictureTag(std::string_view text);
 // The file name inside the tag, or empty.
 std::string pictureTagName(std::string_view text);
+// Whether a tag's file name stays inside the quiz's picture folder: not
+// empty, not absolute, no ".." part. A quiz file must not reach other files.
+bool pictureNameStaysInFolder(std::string_view name);
 
 // The question as shown: text before the picture tag, "[CR]" (exact case)
 // turned into line breaks ("\n").

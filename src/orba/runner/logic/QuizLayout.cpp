@@ -48,7 +48,9 @@ ButtonRowLayout buttonRowLayout(const QuizMeasures& m)
     // keep a 60-twip margin to the window's right and bottom edges, so that
     // neither looks cut off.
     l.txtTally = {m.scaleWidth - 3960, m.B - 30, 3900, 660};
-    l.txtTimr = {m.scaleWidth - 3960 + 30, m.B + 330, 1035, 300};
+    // The countdown sits in the seven spaces that open the tally's second
+    // line; any wider and it covers the start of "Your Score:".
+    l.txtTimr = {m.scaleWidth - 3960 + 30, m.B + 330, 960, 300};
     return l;
 }
 

@@ -5,6 +5,7 @@
 #include "quizfile/Numbers.h"
 #include "quizfile/Rng.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -195,19 +196,46 @@ std::string timerText(int seconds)
     return std::to_string(s / 60) + ":" + quizfile::zeroPadded(s % 60, 2);
 }
 
-void expireQuiz(QuizState& state)
+void expireQuiz(QuizState& state, bool reachedGraded)
 {
-    state.AnsweredCount = state.QuizLength;
-    // The summary shows this score, so it must count the unanswered ones.
+    const int first = std::max(state.ReachedNumber + (reachedGraded ? 1 : 0), 1);
+    for (int q = first; q <= state.QuizLength; ++q) {
+        const auto at = static_cast<std::size_t>(q);
+        if (at < state.QuizKind.size() && state.QuizKind[at] == quizfile::kFlashCard)
+            continue;
+        ++state.AnsweredCount;
+        ++state.ChapterAsked[static_cast<std::size_t>(chapterIndexForTally(state, q, false))];
+        ++state.IncorrectCount;
+        state.IncorrectList.resize(static_cast<std::size_t>(state.IncorrectCount) + 1);
+        state.IncorrectList.back() = q;
+        if (at < state.TypedAnswer.size())
+            state.TypedAnswer[at].clear();
+        if (at < state.ChoiceChecked.size())
+            state.ChoiceChecked[at] = {};
+        if (at < state.DropSlot.size())
+            state.DropSlot[at] = {};
+    }
     if (state.AnsweredCount > 0)
         state.ScorePercent = quizfile::percentText(state.CorrectCount, state.AnsweredCount);
 }
 
-QuizKeyCommand quizKeyCommand(const QuizKeyPress& key, const QuizState& state, bool typingKind, bool pictureButtonShown)
+bool countedWrong(const QuizState& state, int q)
+{
+    for (int i = 1; i <= state.IncorrectCount; ++i) {
+        if (incorrectEntry(state, i) == q)
+            return true;
+    }
+    return false;
+}
+
+QuizKeyCommand quizKeyCommand(const QuizKeyPress& key, const QuizState& state, bool typingKind, bool pictureButtonShown,
+                              bool answerable)
 {
     using Action = QuizKeyCommand::Action;
     if (key.kind == QuizKeyPress::Kind::Escape)
         return {pictureButtonShown ? Action::OpenPicture : Action::None, -1};
+    if (key.kind == QuizKeyPress::Kind::Enter)
+        return {key.inEssayBox ? Action::None : Action::Submit, -1};
     if (typingKind)
         return {};
     const StepPosition at = stepPosition(state);
@@ -218,12 +246,12 @@ QuizKeyCommand quizKeyCommand(const QuizKeyPress& key, const QuizState& state, b
         return {at.step < at.last ? Action::StepForward : Action::None, -1};
     case QuizKeyPress::Kind::Letter: {
         const char letter = key.letter >= 'a' && key.letter <= 'z' ? static_cast<char>(key.letter - 32) : key.letter;
-        if (letter >= 'A' && letter <= 'H')
+        if (answerable && letter >= 'A' && letter <= 'H')
             return {Action::ToggleChoice, letter - 'A'};
         return {};
     }
     case QuizKeyPress::Kind::KeypadDigit:
-        if (key.digit >= 1 && key.digit <= 8)
+        if (answerable && key.digit >= 1 && key.digit <= 8)
             return {Action::ToggleChoice, key.digit - 1};
         return {};
     default:

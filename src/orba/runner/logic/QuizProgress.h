@@ -62,27 +62,39 @@ ModeTaken takeWindowMode(QuizState& state);
 
 // "10:05", "0:59", "60:00".
 std::string timerText(int seconds);
-// Time is up: every question counts as answered (unanswered ones wrong).
-void expireQuiz(QuizState& state);
+// Time is up. Every question not graded yet (the one being answered unless
+// reachedGraded, and all after it) counts as asked and wrong in its chapter
+// and joins IncorrectList, so the score, the chapter lines and the incorrect
+// list agree and those questions can be reviewed and retaken. Whatever was
+// ticked, typed or dragged on them was never submitted and is cleared, so a
+// review shows them unanswered. Flash cards are never graded and stay out.
+void expireQuiz(QuizState& state, bool reachedGraded);
+
+// Whether a position was graded wrong (it is in IncorrectList).
+bool countedWrong(const QuizState& state, int q);
 
 // --- Keyboard of the quiz window ---------------------------------------------------------
 
 // A key as the quiz window sees it before its controls do.
 struct QuizKeyPress {
-    enum class Kind { Escape, KeypadMinus, KeypadPlus, Letter, KeypadDigit, Other };
+    enum class Kind { Escape, KeypadMinus, KeypadPlus, Letter, KeypadDigit, Enter, Other };
     Kind kind = Kind::Other;
     char letter = 0; // 'A'..'Z' for Letter
     int digit = 0;   // 0..9 for KeypadDigit
+    bool inEssayBox = false; // the key goes to the multi-line essay input
 };
 
 struct QuizKeyCommand {
-    enum class Action { None, OpenPicture, StepBack, StepForward, ToggleChoice };
+    enum class Action { None, OpenPicture, StepBack, StepForward, ToggleChoice, Submit };
     Action action = Action::None;
     int choice = -1; // 0..7 for ToggleChoice
 };
 
-// Escape opens the picture when its button is shown; with a blank or essay on
-// screen nothing else is taken; number-pad minus and plus step where a step
-// exists; A..H and number-pad 1..8 toggle that choice (the window checks
-// the box is shown and enabled).
-QuizKeyCommand quizKeyCommand(const QuizKeyPress& key, const QuizState& state, bool typingKind, bool pictureButtonShown);
+// Escape opens the picture when its button is shown; Enter presses the submit
+// button wherever the focus is, except in the essay box where it starts a new
+// line; with a blank or essay on screen nothing else is taken; number-pad
+// minus and plus step where a step exists; A..H and number-pad 1..8 toggle
+// that choice while the question is answerable (a graded answer is fixed; the
+// window checks the box is shown and enabled).
+QuizKeyCommand quizKeyCommand(const QuizKeyPress& key, const QuizState& state, bool typingKind, bool pictureButtonShown,
+                              bool answerable = true);
