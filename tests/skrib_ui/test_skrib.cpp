@@ -27,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -370,16 +371,40 @@ TEST(SkribCommandLine, ParseTable)
     const Case cases[] = {
         {{}, M::Window},
         {{"--help"}, M::Help},
+        {{"--version"}, M::Version},
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p"}, M::Encrypt},
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember"}, M::Encrypt},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--password-file", "-"}, M::Encrypt},
         {{"--decrypt", "a.qzf", "--password", "p"}, M::Decrypt},
+        {{"--decrypt", "a.qzf", "--password-file", "pw.txt"}, M::Decrypt},
         {{"--encrypt", "a.txt", "--password", "p"}, M::Error},
         {{"--decrypt", "a.qzf"}, M::Error},
         {{"--password", "p"}, M::Error},
         {{"a.txt"}, M::Error},
+        // Conflicting or repeated options are refused, never half obeyed.
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--decrypt", "b.qzf", "--password", "p"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--password", "q"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--remember"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--out", "b.txt"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--out", "b.qzf", "--password", "p"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember", "--remember"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--password-file", "pw.txt"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password-file"}, M::Error},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseEditorCommand(c.args).mode, c.mode) << ::testing::PrintToString(c.args);
+    for (const auto& c : cases) {
+        const EditorCommand command = parseEditorCommand(c.args);
+        EXPECT_EQ(command.mode, c.mode) << ::testing::PrintToString(c.args);
+        if (command.mode != M::Error)
+            continue;
+        // Every line of a usage error names the program.
+        const QStringList lines = QString::fromStdString(usageErrorText(command)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(QStringLiteral("skrib: "))) << line.toStdString();
+    }
+    const std::string usage = editorUsage();
+    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 TEST(SkribCommandLine, EncryptThenDecrypt)
@@ -390,8 +415,9 @@ TEST(SkribCommandLine, EncryptThenDecrypt)
     // LF line ends and a tab: the quiz file gets CR LF, and a space for the tab.
     writeAll(plain, "TITL: CLI\nQ\t1\n*yes\nno\n");
     std::string out, err;
+    std::istringstream noInput;
     ASSERT_EQ(runEditorCommand(parseEditorCommand({"--encrypt", plain, "--out", secret, "--password", "pw", "--remember"}),
-                               out, err),
+                               out, err, noInput),
               0)
         << err;
     EXPECT_NE(err.find("1 tab"), std::string::npos);
@@ -399,17 +425,17 @@ TEST(SkribCommandLine, EncryptThenDecrypt)
 
     out.clear();
     err.clear();
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err), 0);
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err, noInput), 0);
     EXPECT_EQ(out, "TITL: CLI\r\nQ 1\r\n*yes\r\nno\r\n");
 
     out.clear();
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "PW"}), out, err), 1);
-    EXPECT_EQ(err, "Invalid Password.\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "PW"}), out, err, noInput), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": Invalid Password.\n");
     EXPECT_TRUE(out.empty());
 
     writeAll(secret, std::string(quizfile::kEncryptedMagic) + "\r\nbad\r\n");
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err), 1);
-    EXPECT_EQ(err, "Improper Encryption Format.  This file may be unrecoverable.\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err, noInput), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": Improper Encryption Format.  This file may be unrecoverable.\n");
 }
 
 namespace {
@@ -615,4 +641,69 @@ TEST(Skrib, PasswordBoxShowsStarsAndRefusesWhatAQuizFileCannotHold)
     ASSERT_EQ(e.tp.dialogs.messages().size(), 1u);
     EXPECT_NE(e.tp.dialogs.messages()[0].text.find("Windows-1252"), std::string::npos);
     EXPECT_EQ(decrypted(e.path("x.qzf"), "pw"), kScript);
+}
+
+TEST(SkribCommandLine, RefusesWhatWouldMakeABadQuizFile)
+{
+    TestPlatform tp;
+    const std::string plain = tp.dir() + "/in.txt";
+    const std::string secret = tp.dir() + "/out.qzf";
+    writeAll(plain, "Q?\r\n*yes\r\n");
+    std::istringstream noInput;
+    auto run = [&](const std::vector<std::string>& args, std::string& err) {
+        std::string out;
+        err.clear();
+        return runEditorCommand(parseEditorCommand(args), out, err, noInput);
+    };
+    std::string err;
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "pw"}, err), 0) << err;
+    const std::string once = readAll(secret);
+
+    // Enciphering twice would show the magic line as question 1 in the quiz.
+    const std::string again = tp.dir() + "/twice.qzf";
+    EXPECT_EQ(run({"--encrypt", secret, "--out", again, "--password", "pw"}, err), 1);
+    EXPECT_EQ(err.rfind("skrib: " + secret + ": this is already an encrypted quiz file", 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(again));
+
+    // Both would be stored as "??" and open each other's files.
+    for (const char* password : {"\xE5\xAF\x86\xE7\xA0\x81", "\xE5\xA5\xBD\xE5\xA5\xBD", "tab\there"}) {
+        EXPECT_EQ(run({"--encrypt", plain, "--out", secret, "--password", password}, err), 1) << password;
+        EXPECT_EQ(err.rfind("skrib: that password cannot be used", 0), 0u) << err;
+    }
+    EXPECT_EQ(readAll(secret), once);
+    // A Windows-1252 letter typed in UTF-8 is fine.
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "caf\xC3\xA9"}, err), 0) << err;
+    EXPECT_TRUE(quizfile::readEncrypted(readAll(secret), "caf\xE9").ok());
+}
+
+TEST(SkribCommandLine, PasswordFromAFileOrStandardInput)
+{
+    TestPlatform tp;
+    const std::string plain = tp.dir() + "/in.txt";
+    const std::string secret = tp.dir() + "/out.qzf";
+    const std::string pwFile = tp.dir() + "/pw.txt";
+    writeAll(plain, "Q?\r\n*yes");
+    writeAll(pwFile, "from file\r\nsecond line ignored\n");
+    std::string out, err;
+    std::istringstream noInput;
+    ASSERT_EQ(runEditorCommand(parseEditorCommand({"--encrypt", plain, "--out", secret, "--password-file", pwFile}), out,
+                               err, noInput),
+              0)
+        << err;
+    EXPECT_TRUE(quizfile::readEncrypted(readAll(secret), "from file").ok());
+
+    std::istringstream typed("from file\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password-file", "-"}), out, err, typed), 0)
+        << err;
+    EXPECT_EQ(out, "Q?\r\n*yes");
+
+    struct Bad { std::string file; std::string input; };
+    writeAll(tp.dir() + "/empty.txt", "\r\nfrom file\r\n");
+    for (const Bad& bad : {Bad{tp.dir() + "/none.txt", ""}, Bad{tp.dir() + "/empty.txt", ""}, Bad{"-", ""}}) {
+        std::istringstream input(bad.input);
+        err.clear();
+        EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password-file", bad.file}), out, err, input), 1)
+            << bad.file;
+        EXPECT_EQ(err.rfind("skrib: " + bad.file + ": ", 0), 0u) << err;
+    }
 }
