@@ -185,6 +185,16 @@ void SearchWindow::finishSetup()
     centreOnOwner(*this, parentWidget());
 }
 
+void SearchWindow::tabInReadingOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 SearchDirection SearchWindow::direction() const
 {
     return optUp->isChecked() ? SearchDirection::Up : SearchDirection::Down;
@@ -212,5 +222,6 @@ frmFind::frmFind(QPlainTextEdit& txtT, Platform& platform, QWidget* owner)
     grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->activate();
+    tabInReadingOrder({txtFind, cmdFindNext, chkCase, optUp, optDown, cmdCancel});
     finishSetup();
 }
