@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
+#include "platform/ShellCommands.h"
 #include "platform/Server.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
@@ -205,8 +206,8 @@ void frmSkrib::buildMenus()
     connect(mnuRevertToTxt, &QAction::triggered, this, &frmSkrib::revertQzfToTxt);
     connect(mnuMiscUnformatted, &QAction::triggered, this, &frmSkrib::ResetFormatting);
     connect(mnuDownloadQuizzes, &QAction::triggered, this,
-            [this] { platform_.shell.openDocument(serverAddress(platform_.settings) + "/dloads/list.html"); });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { platform_.shell.openDocument(dataFile("orbahelp.html")); });
+            [this] { showWebPage(platform_, serverAddress(platform_.settings) + "/dloads/list.html"); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { showHelpContents(platform_); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] {
         if (!about_)
             about_ = new frmAbout(platform_, this);

@@ -707,3 +707,17 @@ TEST(SkribCommandLine, PasswordFromAFileOrStandardInput)
         EXPECT_EQ(err.rfind("skrib: " + bad.file + ": ", 0), 0u) << err;
     }
 }
+
+TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
+{
+    Editor e; // its program folder holds no help file
+    e.tp.dialogs.expectMessage();
+    e.window.mnuHelpContents->trigger();
+    e.tp.shell.succeed = false;
+    e.tp.dialogs.expectMessage();
+    e.window.mnuDownloadQuizzes->trigger();
+    const auto texts = e.tp.dialogs.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
+}
