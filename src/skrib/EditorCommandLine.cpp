@@ -165,7 +165,8 @@ int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err,
         return 1;
     }
     // Any line end of the input counts; the quiz file is written with CR LF.
-    const auto converted = quizfile::convertedFromUtf8(input.value());
+    std::size_t lost = 0;
+    const auto converted = quizfile::convertedFromUtf8(input.value(), &lost);
     const std::string& script = converted ? *converted : input.value();
     std::string text = quizfile::joinCrLf(quizfile::splitLines(script, quizfile::LineEnds::Plain));
     if (!script.empty() && (script.back() == '\n' || script.back() == '\r'))
@@ -173,9 +174,12 @@ int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err,
     quizfile::Rng rng;
     const std::string keyLine = quizfile::makeKeyLine(password, c.remember, rng);
     const skrib::EncryptedSave save = skrib::encryptedSaveBytes(text, keyLine);
+    if (lost > 0)
+        err = "skrib: " + std::to_string(lost)
+              + " character(s) were saved as \"?\", because a quiz file cannot hold them.\n";
     if (save.controlsReplaced > 0)
-        err = "skrib: " + std::to_string(save.controlsReplaced)
-              + " tab or control character(s) were saved as spaces, because an encrypted quiz file cannot hold them.\n";
+        err += "skrib: " + std::to_string(save.controlsReplaced)
+               + " tab or control character(s) were saved as spaces, because an encrypted quiz file cannot hold them.\n";
     const quizfile::Status written = writeFileSafely(c.output, save.bytes);
     if (!written.ok()) {
         err += "skrib: " + c.output + ": " + written.error() + "\n";

@@ -674,6 +674,11 @@ TEST(SkribCommandLine, RefusesWhatWouldMakeABadQuizFile)
     // A Windows-1252 letter typed in UTF-8 is fine.
     ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "caf\xC3\xA9"}, err), 0) << err;
     EXPECT_TRUE(quizfile::readEncrypted(readAll(secret), "caf\xE9").ok());
+
+    // Characters the quiz file cannot hold are not lost without a word.
+    writeAll(plain, "Who wrote \xC5\x81\xC3\xB3" "d\xC5\xBA?\r\n*Tuwim\r\n");
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "pw"}, err), 0) << err;
+    EXPECT_EQ(err, "skrib: 2 character(s) were saved as \"?\", because a quiz file cannot hold them.\n");
 }
 
 TEST(SkribCommandLine, PasswordFromAFileOrStandardInput)
