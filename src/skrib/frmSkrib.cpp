@@ -612,11 +612,12 @@ void frmSkrib::addFileInfo()
     BusyCursor busy;
     const skrib::FileInfoResult result = skrib::AddFileInfo(scriptText());
     if (result.changed) {
-        // One undo step that puts the header in front.
+        // One undo step that puts the header in front; the rest of the text
+        // stays as it is, characters a quiz file cannot hold included.
         QTextCursor cursor(txtT->document());
         cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(toQString(result.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(QString::fromStdU16String(skrib::shownFromScript(quizfile::ansiToUtf16(skrib::kFileInfoTemplate))));
         cursor.endEditBlock();
     }
     placeCaret(result.caret);

@@ -557,7 +557,16 @@ TEST(Skrib, CharactersAQuizFileCannotHoldStayUntilTheSaveNamesThem)
     EXPECT_EQ(readAll(e.path("u.txt")), utf8);
     EXPECT_EQ(e.window.txtT->toPlainText(), QString::fromUtf8(utf8));
 
+    // Commands that rewrite the text keep them too.
+    Editor other;
+    other.window.txtT->setPlainText(QStringLiteral("Who wrote \u0141\u00f3d\u017a?\n*Tuwim"));
+    other.window.addFileInfo();
+    EXPECT_EQ(other.window.txtT->toPlainText(),
+              QStringLiteral("TITL: \nCOMP: \nMVER: \nNOTE: \nTIME: \nWho wrote \u0141\u00f3d\u017a?\n*Tuwim"));
+    EXPECT_EQ(other.window.caretOffset(), 6u);
+
     // Typed ones count as well.
+    e.window.txtT->moveCursor(QTextCursor::Start);
     e.window.txtT->insertPlainText(QStringLiteral("\u0416 ")); // pasted: a key click cannot type it
     e.tp.dialogs.expectMessage(MsgAnswer::Ok);
     e.window.save();
