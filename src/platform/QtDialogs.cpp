@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -56,6 +57,32 @@ std::string nativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+// A word joiner between the characters of each bracketed tag ("[/POOLA]"),
+// so that a wrapped message never breaks a tag in two after its "/".
+QString keepTagsWhole(const QString& text)
+{
+    static constexpr QChar kWordJoiner(0x2060);
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] != QLatin1Char('['))
+            continue;
+        const qsizetype end = text.indexOf(QLatin1Char(']'), i);
+        if (end < 0)
+            continue;
+        const QStringView tag = QStringView(text).mid(i + 1, end - i);
+        if (std::any_of(tag.begin(), tag.end(), [](QChar c) { return c.isSpace(); }))
+            continue;
+        for (const QChar c : tag) {
+            out += kWordJoiner;
+            out += c;
+        }
+        i = end;
+    }
+    return out;
+}
+
 } // namespace
 
 QtDialogs::QtDialogs(std::string programTitle)
@@ -91,7 +118,7 @@ MsgAnswer QtDialogs::message(const std::string& text, MsgIcon icon, MsgButtons b
     box.setWindowTitle(titleOr(title));
     // Quiz texts are shown as written, never as rich text.
     box.setTextFormat(Qt::PlainText);
-    box.setText(quizfile::toQString(text));
+    box.setText(keepTagsWhole(quizfile::toQString(text)));
     box.setIcon(qtIcon(icon));
     switch (buttons) {
     case MsgButtons::Ok:

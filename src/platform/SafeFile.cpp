@@ -3,33 +3,56 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
+
 QString qPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string reason(const QFileDevice& file) { return file.errorString().toStdString(); }
+
+// errno is read right after the failing call; Qt's own text for a full disk
+// is lost by the time a buffered save is committed ("Unknown error").
+std::string reason(const QFileDevice& file, int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return std::string(kDiskFullMessage);
+    const QString text = file.errorString();
+    return text.isEmpty() ? std::string("Unknown error") : text.toStdString();
+}
+
 } // namespace
 
 quizfile::Result<std::string> readFileBytes(const std::string& path)
 {
     QFile file(qPath(path));
     if (!file.open(QIODevice::ReadOnly))
-        return quizfile::Result<std::string>::failure(reason(file));
+        return quizfile::Result<std::string>::failure(reason(file, 0));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return quizfile::Result<std::string>::failure(reason(file));
+        return quizfile::Result<std::string>::failure(reason(file, 0));
     return bytes.toStdString();
+}
+
+quizfile::Status writeAllTo(QFileDevice& file, std::string_view bytes)
+{
+    errno = 0;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        return quizfile::Status::failure(reason(file, errno));
+    return quizfile::success();
 }
 
 quizfile::Status writeFileSafely(const std::string& path, std::string_view bytes)
 {
     QSaveFile file(qPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return quizfile::Status::failure(reason(file));
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const std::string why = reason(file);
+    // A writable file in a folder that is not writable is written in place.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return quizfile::Status::failure(reason(file, errno));
+    if (const quizfile::Status written = writeAllTo(file, bytes); !written.ok()) {
         file.cancelWriting();
-        return quizfile::Status::failure(why);
+        return written;
     }
+    errno = 0;
     if (!file.commit())
-        return quizfile::Status::failure(reason(file));
+        return quizfile::Status::failure(reason(file, errno));
     return quizfile::success();
 }

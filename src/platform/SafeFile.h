@@ -2,12 +2,22 @@
 
 // Reading and writing whole files. Writes go to a temporary file that
 // replaces the old one only once everything is on disk, so a crash or a full
-// disk never leaves half a file behind.
+// disk never leaves half a file behind. Only where the folder does not let a
+// temporary file be made is the file written in place.
 
 #include "quizfile/Result.h"
 
 #include <string>
 #include <string_view>
 
+class QFileDevice;
+
+inline constexpr std::string_view kDiskFullMessage = "The disk is full.";
+
 quizfile::Result<std::string> readFileBytes(const std::string& path);
 quizfile::Status writeFileSafely(const std::string& path, std::string_view bytes);
+
+// Writes all bytes to a device opened unbuffered, so that the system's
+// reason for a failure is still known: a full disk (or quota) is reported as
+// kDiskFullMessage rather than in the system's words.
+quizfile::Status writeAllTo(QFileDevice& file, std::string_view bytes);

@@ -9,6 +9,10 @@
 #include "skrib/text/EncryptedSave.h"
 #include "skrib/text/ScriptText.h"
 
+#include <istream>
+#include <iterator>
+#include <set>
+
 EditorCommand parseEditorCommand(const std::vector<std::string>& args)
 {
     EditorCommand c;
@@ -17,6 +21,7 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
         c.error = std::move(why);
         return c;
     };
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -33,7 +38,11 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             c.mode = EditorCommand::Mode::Version;
             return c;
         }
+        if (!seen.insert(a).second)
+            return fail(a + " is given twice");
         if (a == "--encrypt" || a == "--decrypt") {
+            if (c.mode != EditorCommand::Mode::Window)
+                return fail("--encrypt and --decrypt cannot go together");
             c.mode = a == "--encrypt" ? EditorCommand::Mode::Encrypt : EditorCommand::Mode::Decrypt;
             if (!value(c.input))
                 return fail(a + " needs a file");
@@ -43,69 +52,134 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
         } else if (a == "--password") {
             if (!value(c.password))
                 return fail("--password needs a password");
+        } else if (a == "--password-file") {
+            if (!value(c.passwordFile) || c.passwordFile.empty())
+                return fail("--password-file needs a file (- for standard input)");
         } else if (a == "--remember") {
             c.remember = true;
         } else {
             return fail("unknown argument: " + a);
         }
     }
+    const bool hasPassword = seen.count("--password") > 0;
+    const bool hasPasswordFile = seen.count("--password-file") > 0;
     const bool fileMode = c.mode == EditorCommand::Mode::Encrypt || c.mode == EditorCommand::Mode::Decrypt;
-    if (!fileMode && (!c.output.empty() || !c.password.empty() || c.remember))
-        return fail("--out, --password and --remember go with --encrypt or --decrypt");
-    if (fileMode && c.password.empty())
-        return fail("a password is needed (--password P)");
+    if (!fileMode && (seen.count("--out") || hasPassword || hasPasswordFile || c.remember))
+        return fail("--out, --password, --password-file and --remember go with --encrypt or --decrypt");
+    if (hasPassword && hasPasswordFile)
+        return fail("--password and --password-file cannot go together");
+    if (fileMode && !hasPasswordFile && c.password.empty())
+        return fail("a password is needed (--password P or --password-file FILE)");
     if (c.mode == EditorCommand::Mode::Encrypt && c.output.empty())
         return fail("--encrypt needs --out FILE");
+    if (c.mode == EditorCommand::Mode::Decrypt && (seen.count("--out") || c.remember))
+        return fail("--out and --remember go with --encrypt; --decrypt prints the script");
     return c;
 }
 
 std::string editorUsage()
 {
     return "Usage: skrib\n"
-           "       skrib --encrypt IN --out OUT --password P [--remember]\n"
-           "       skrib --decrypt IN --password P\n"
+           "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
+           "       skrib --decrypt IN (--password P | --password-file FILE)\n"
+           "       skrib --help | --version\n"
            "\n"
            "Without arguments, opens the Quiz Script Editor.\n"
-           "  --encrypt IN    write the quiz script IN as an encrypted quiz file OUT\n"
-           "  --remember      let the editor save OUT again without asking the password\n"
-           "  --decrypt IN    print the plain script of the encrypted quiz file IN\n"
-           "                  (Windows-1252 text, lines ending in CR LF)\n";
+           "  --encrypt IN          write the quiz script IN as an encrypted quiz file OUT\n"
+           "  --remember            let the editor save OUT again without asking the password\n"
+           "  --decrypt IN          print the plain script of the encrypted quiz file IN\n"
+           "                        (Windows-1252 text, lines ending in CR LF)\n"
+           "  --password P          the password; it is visible to other local users in the\n"
+           "                        list of running processes, so prefer --password-file\n"
+           "  --password-file FILE  read the password from the first line of FILE\n"
+           "                        (- reads it from standard input)\n"
+           "  --help                show this text\n"
+           "  --version             show the program's version\n";
 }
 
-int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err)
+std::string usageErrorText(const EditorCommand& command)
 {
+    return "skrib: " + command.error + "\nskrib: \"skrib --help\" shows the usage\n";
+}
+
+namespace {
+
+// The first line of the password file, without its line end.
+bool readPasswordFile(const std::string& file, std::istream& in, std::string& password, std::string& err)
+{
+    std::string text;
+    if (file == "-") {
+        std::getline(in, text);
+    } else {
+        const auto bytes = readFileBytes(file);
+        if (!bytes.ok()) {
+            err = "skrib: " + file + ": " + bytes.error() + "\n";
+            return false;
+        }
+        text = bytes.value().substr(0, bytes.value().find('\n'));
+    }
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    if (text.empty()) {
+        err = "skrib: " + file + ": the password file holds no password on its first line\n";
+        return false;
+    }
+    password = text;
+    return true;
+}
+
+} // namespace
+
+int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err, std::istream& in)
+{
+    std::string typed = c.password;
+    if (!c.passwordFile.empty() && !readPasswordFile(c.passwordFile, in, typed, err))
+        return 1;
+    // A password with characters outside Windows-1252 would be stored with
+    // "?" in their place, so that other passwords would open the file too.
+    std::size_t unmappable = 0;
+    const std::string password = quizfile::utf8ToAnsi(typed, &unmappable);
+    if (unmappable > 0 || !quizfile::isStorablePassword(password)) {
+        err = "skrib: that password cannot be used (1 to 16 characters of Windows-1252: Western European letters, "
+              "digits and signs; no control characters)\n";
+        return 1;
+    }
+
     const auto input = readFileBytes(c.input);
     if (!input.ok()) {
         err = "skrib: " + c.input + ": " + input.error() + "\n";
         return 1;
     }
-    const std::string password = quizfile::utf8ToAnsi(c.password);
     if (c.mode == EditorCommand::Mode::Decrypt) {
         const auto lines = quizfile::readEncrypted(input.value(), password);
         if (!lines.ok()) {
-            err = quizfile::ansiToUtf8(lines.error()) + "\n";
+            err = "skrib: " + c.input + ": " + quizfile::ansiToUtf8(lines.error()) + "\n";
             return 1;
         }
         out = skrib::JoinScript(lines.value());
         return 0;
     }
 
+    if (quizfile::isEncrypted(input.value())) {
+        err = "skrib: " + c.input + ": " + "this is already an encrypted quiz file; --decrypt it first\n";
+        return 1;
+    }
     // Any line end of the input counts; the quiz file is written with CR LF.
-    const auto converted = quizfile::convertedFromUtf8(input.value());
+    std::size_t lost = 0;
+    const auto converted = quizfile::convertedFromUtf8(input.value(), &lost);
     const std::string& script = converted ? *converted : input.value();
     std::string text = quizfile::joinCrLf(quizfile::splitLines(script, quizfile::LineEnds::Plain));
     if (!script.empty() && (script.back() == '\n' || script.back() == '\r'))
         text += "\r\n";
-    if (!quizfile::isStorablePassword(password)) {
-        err = "skrib: that password cannot be used (1 to 16 characters, no control characters)\n";
-        return 1;
-    }
     quizfile::Rng rng;
     const std::string keyLine = quizfile::makeKeyLine(password, c.remember, rng);
     const skrib::EncryptedSave save = skrib::encryptedSaveBytes(text, keyLine);
+    if (lost > 0)
+        err = "skrib: " + std::to_string(lost)
+              + " character(s) were saved as \"?\", because a quiz file cannot hold them.\n";
     if (save.controlsReplaced > 0)
-        err = "skrib: " + std::to_string(save.controlsReplaced)
-              + " tab or control character(s) were saved as spaces, because an encrypted quiz file cannot hold them.\n";
+        err += "skrib: " + std::to_string(save.controlsReplaced)
+               + " tab or control character(s) were saved as spaces, because an encrypted quiz file cannot hold them.\n";
     const quizfile::Status written = writeFileSafely(c.output, save.bytes);
     if (!written.ok()) {
         err += "skrib: " + c.output + ": " + written.error() + "\n";

@@ -3,6 +3,7 @@
 // The editor's command line for authors: enciphering and deciphering quiz
 // files without opening a window.
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,21 @@ struct EditorCommand {
     Mode mode = Mode::Window;
     std::string input;
     std::string output;
-    std::string password; // as typed: native (UTF-8) text
+    std::string password;     // as typed: native (UTF-8) text
+    std::string passwordFile; // read when the command runs; "-" is standard input
     bool remember = false;
     std::string error;
 };
 
-// args excludes the program name.
+// args excludes the program name. A repeated or conflicting option is an
+// error (Mode::Error), never a silent choice of one of them.
 EditorCommand parseEditorCommand(const std::vector<std::string>& args);
 
 std::string editorUsage();
 
+// What a usage error prints on standard error (exit code 2).
+std::string usageErrorText(const EditorCommand& command);
+
 // Runs --encrypt or --decrypt: what to print on standard output and
-// standard error, and the exit code.
-int runEditorCommand(const EditorCommand& command, std::string& out, std::string& err);
+// standard error, and the exit code. `in` serves "--password-file -".
+int runEditorCommand(const EditorCommand& command, std::string& out, std::string& err, std::istream& in);

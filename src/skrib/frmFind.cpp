@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 #include "shared_ui/frmAbout.h"
+#include "skrib/text/EditorText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -31,23 +32,13 @@ std::u16string_view units(const QString& shown)
 // The Windows-1252 text with CR LF line ends that the search works on.
 std::string scriptText(const QString& shown)
 {
-    const std::string lf = fromQString(shown);
-    std::string text;
-    text.reserve(lf.size() + lf.size() / 16);
-    for (char c : lf) {
-        if (c == '\n')
-            text += '\r';
-        text += c;
-    }
-    return text;
+    return quizfile::utf16ToAnsi(skrib::scriptFromShown(units(shown)));
 }
 
 // What the widget holds for a Windows-1252 text: one paragraph break per CR LF.
 QString shownFrom(const std::string& text)
 {
-    QString shown = quizfile::toQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return shown;
+    return QString::fromStdU16String(skrib::shownFromScript(quizfile::ansiToUtf16(text)));
 }
 
 int shownPosition(const QString& shown, std::size_t offset)
@@ -194,6 +185,16 @@ void SearchWindow::finishSetup()
     centreOnOwner(*this, parentWidget());
 }
 
+void SearchWindow::tabInReadingOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 SearchDirection SearchWindow::direction() const
 {
     return optUp->isChecked() ? SearchDirection::Up : SearchDirection::Down;
@@ -221,5 +222,6 @@ frmFind::frmFind(QPlainTextEdit& txtT, Platform& platform, QWidget* owner)
     grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->activate();
+    tabInReadingOrder({txtFind, cmdFindNext, chkCase, optUp, optDown, cmdCancel});
     finishSetup();
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
 
 struct Platform;
 class QCheckBox;
@@ -71,6 +72,8 @@ protected:
     SearchWindow(QPlainTextEdit& txtT, Platform& platform, QWidget* owner, const QString& name, const QString& title);
     // Once the window is laid out: the shared buttons act and it is centred.
     void finishSetup();
+    // Tab walks the controls row by row, as they are laid out.
+    void tabInReadingOrder(std::initializer_list<QWidget*> controls);
     skrib::SearchDirection direction() const;
 
     EditorSearch search_;

@@ -1,7 +1,8 @@
 #include "skrib/frmLogin.h"
 
+#include "platform/Dialogs.h"
 #include "quizfile/Ansi.h"
-#include "skrib/SkribState.h"
+#include "quizfile/KeyLine.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,9 +13,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-frmLogin::frmLogin(SkribState& state, bool remember, QWidget* parent)
+frmLogin::frmLogin(Dialogs& dialogs, bool remember, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state)
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Encrypted Files Secured with Password"));
@@ -23,7 +24,9 @@ frmLogin::frmLogin(SkribState& state, bool remember, QWidget* parent)
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    txtPassword->setMaxLength(16);
+    // One "*" per character, whatever the style would draw.
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    txtPassword->setMaxLength(quizfile::kMaxPasswordLength);
     txtPassword->setMinimumWidth(220);
     chkAutoSaveEncrypted = new QCheckBox(QStringLiteral("Auto Save Encrypted (Remember Password)"), this);
     chkAutoSaveEncrypted->setObjectName(QStringLiteral("chkAutoSaveEncrypted"));
@@ -48,15 +51,31 @@ frmLogin::frmLogin(SkribState& state, bool remember, QWidget* parent)
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
-        state_.EditorPassword = quizfile::fromQString(txtPassword->text());
-        state_.AutoSaveEncrypted = chkAutoSaveEncrypted->isChecked();
-        accept();
-    });
+    connect(cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmLogin::ask()
+void frmLogin::cmdOK_Click()
+{
+    std::size_t unmappable = 0;
+    const std::string password = quizfile::fromQString(txtPassword->text(), &unmappable);
+    // Such a password would be stored with "?" in its place, so that any
+    // other password of the same length would open the file.
+    if (unmappable > 0 || !(password.empty() || quizfile::isStorablePassword(password))) {
+        const ScopedDialogOwner owner(dialogs_, this);
+        dialogs_.message("A password can hold only the letters, digits and signs of Western European "
+                         "languages (Windows-1252), and no tabs or control characters.\r\n\r\n"
+                         "Please type another password.",
+                         MsgIcon::Warning);
+        txtPassword->selectAll();
+        txtPassword->setFocus();
+        return;
+    }
+    answer_ = {password, chkAutoSaveEncrypted->isChecked()};
+    accept();
+}
+
+std::optional<LoginAnswer> frmLogin::ask()
 {
     adjustSize();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -65,8 +84,7 @@ bool frmLogin::ask()
         move(r.topLeft());
     }
     txtPassword->setFocus();
-    if (exec() == QDialog::Accepted)
-        return true;
-    state_.EditorPassword.clear();
-    return false;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return answer_;
 }

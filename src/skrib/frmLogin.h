@@ -2,20 +2,31 @@
 
 #include <QDialog>
 
-struct SkribState;
+#include <optional>
+#include <string>
+
+class Dialogs;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for the password of an encrypted quiz file.
+// What OK hands back: the password as the key line stores it and the tick.
+struct LoginAnswer {
+    std::string password; // Windows-1252
+    bool remember = false;
+};
+
+// Asks for the password of an encrypted quiz file. The dialog never touches
+// the editor's state: the caller takes the answer only once it is good (a
+// wrong password for another file must not replace the one in use).
 class frmLogin final : public QDialog {
 public:
-    frmLogin(SkribState& state, bool remember, QWidget* parent = nullptr);
+    frmLogin(Dialogs& dialogs, bool remember, QWidget* parent = nullptr);
 
-    // OK stores the password and the remember tick in the state; Cancel
-    // empties the password. True when OK was pressed.
-    bool ask();
+    // The typed password and tick after OK; nothing after Cancel. OK with a
+    // password a quiz file cannot hold says so and keeps the dialog open.
+    std::optional<LoginAnswer> ask();
 
     QLabel* lblPassword;
     QLineEdit* txtPassword;
@@ -24,5 +35,8 @@ public:
     QPushButton* cmdCancel;
 
 private:
-    SkribState& state_;
+    void cmdOK_Click();
+
+    Dialogs& dialogs_;
+    LoginAnswer answer_;
 };

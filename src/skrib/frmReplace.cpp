@@ -65,6 +65,7 @@ frmReplace::frmReplace(QPlainTextEdit& txtT, Platform& platform, QWidget* owner)
     grid->setColumnStretch(1, 1);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->activate();
+    tabInReadingOrder({txtFind, cmdFindNext, txtReplace, cmdReplace, cmdCR, cmdReplaceAll, chkCase, optUp, optDown, cmdCancel});
 
     connect(cmdReplace, &QPushButton::clicked, this, &frmReplace::cmdReplace_Click);
     connect(cmdReplaceAll, &QPushButton::clicked, this, &frmReplace::cmdReplaceAll_Click);

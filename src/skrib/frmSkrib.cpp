@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SafeFile.h"
+#include "platform/ShellCommands.h"
 #include "platform/Server.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
@@ -21,6 +22,7 @@
 #include "skrib/frmLogin.h"
 #include "skrib/frmQTip.h"
 #include "skrib/frmReplace.h"
+#include "skrib/text/EditorText.h"
 #include "skrib/text/EncryptedSave.h"
 #include "skrib/text/ScriptText.h"
 
@@ -36,10 +38,12 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 using quizfile::toQString;
 
@@ -203,8 +207,8 @@ void frmSkrib::buildMenus()
     connect(mnuRevertToTxt, &QAction::triggered, this, &frmSkrib::revertQzfToTxt);
     connect(mnuMiscUnformatted, &QAction::triggered, this, &frmSkrib::ResetFormatting);
     connect(mnuDownloadQuizzes, &QAction::triggered, this,
-            [this] { platform_.shell.openDocument(serverAddress(platform_.settings) + "/dloads/list.html"); });
-    connect(mnuHelpContents, &QAction::triggered, this, [this] { platform_.shell.openDocument(dataFile("orbahelp.html")); });
+            [this] { showWebPage(platform_, serverAddress(platform_.settings) + "/dloads/list.html"); });
+    connect(mnuHelpContents, &QAction::triggered, this, [this] { showHelpContents(platform_); });
     connect(mnuHelpAbout, &QAction::triggered, this, [this] {
         if (!about_)
             about_ = new frmAbout(platform_, this);
@@ -269,15 +273,23 @@ void frmSkrib::start()
 
 std::string frmSkrib::scriptText() const
 {
-    return quizfile::fromQString(txtT->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    return quizfile::utf16ToAnsi(shownScript());
 }
 
 void frmSkrib::setScriptText(const std::string& text)
 {
-    QString shown = toQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    txtT->setPlainText(shown);
+    showScript(quizfile::ansiToUtf16(text));
+}
+
+std::u16string frmSkrib::shownScript() const
+{
+    // The raw text: toPlainText() would turn no-break spaces into spaces.
+    return skrib::scriptFromShown(txtT->document()->toRawText().toStdU16String());
+}
+
+void frmSkrib::showScript(std::u16string_view script)
+{
+    txtT->setPlainText(QString::fromStdU16String(skrib::shownFromScript(script)));
 }
 
 std::size_t frmSkrib::caretOffset() const
@@ -354,7 +366,12 @@ bool frmSkrib::ConfirmDiscardChanges()
         return false;
     if (answer == MsgAnswer::No)
         return true;
-    save();
+    // A quiz opened encrypted is saved encrypted again: answering Yes must
+    // not put its answers on disk in plain text.
+    if (!state_.ScriptPath.empty() && !state_.EncryptionHeader.empty())
+        saveEncrypted();
+    else
+        save();
     // Proceed only when the text really went to disk.
     return !state_.ScriptPath.empty() && !state_.SaveFailed && !state_.TextChanged;
 }
@@ -394,7 +411,7 @@ bool frmSkrib::openFile(const std::string& path)
                                   MsgIcon::Warning);
         return false;
     }
-    std::string text;
+    std::u16string text;
     const bool encrypted = quizfile::isEncrypted(bytes.value());
     if (encrypted) {
         const auto keyLine = quizfile::encryptedKeyLine(bytes.value());
@@ -402,25 +419,38 @@ bool frmSkrib::openFile(const std::string& path)
             platform_.dialogs.message(std::string(quizfile::kMalformedKeyLineMessage));
             return false;
         }
-        frmLogin login(state_, keyLine.value().remember, this);
-        if (!login.ask() || state_.EditorPassword.empty())
+        // The answer counts only once it opens the file: a wrong or cancelled
+        // password leaves the one of the script being edited alone.
+        frmLogin login(platform_.dialogs, keyLine.value().remember, this);
+        const std::optional<LoginAnswer> answer = login.ask();
+        if (!answer || answer->password.empty())
             return false;
-        const auto lines = quizfile::readEncrypted(bytes.value(), state_.EditorPassword);
+        const auto lines = quizfile::readEncrypted(bytes.value(), answer->password);
         if (!lines.ok()) {
             platform_.dialogs.message(lines.error());
             return false;
         }
-        text = skrib::JoinScript(lines.value());
+        text = quizfile::ansiToUtf16(skrib::JoinScript(lines.value()));
+        state_.EditorPassword = answer->password;
+        state_.AutoSaveEncrypted = answer->remember;
     } else {
         BusyCursor busy;
-        // Scripts written by other editors may be UTF-8; the editor works in Windows-1252.
-        const auto converted = quizfile::convertedFromUtf8(bytes.value());
-        text = converted ? *converted : bytes.value();
+        // A UTF-8 script keeps every character on screen until it is saved;
+        // the save then says which ones a quiz file cannot hold.
+        std::string_view raw = bytes.value();
+        if (quizfile::looksLikeUtf8(raw)) {
+            if (raw.starts_with("\xEF\xBB\xBF"))
+                raw.remove_prefix(3);
+            text = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdU16String();
+        } else {
+            text = quizfile::ansiToUtf16(raw);
+        }
+        text = skrib::withScriptLineEnds(text);
         state_.AutoSaveEncrypted = false;
     }
     {
         BusyCursor busy;
-        setScriptText(text);
+        showScript(text);
     }
     if (encrypted)
         state_.EncryptionHeader = std::string(quizfile::kEncryptedMagic);
@@ -479,46 +509,43 @@ bool frmSkrib::saveAsWith(bool encrypted)
 
 bool frmSkrib::SaveScript(bool encrypted)
 {
-    std::string text = scriptText();
+    const std::u16string script = shownScript();
     // Characters Windows-1252 cannot hold would be saved as "?": ask first.
-    std::size_t unmappable = 0;
-    quizfile::fromQString(txtT->toPlainText(), &unmappable);
-    if (unmappable > 0) {
-        const std::string ask = std::to_string(unmappable) + (unmappable == 1 ? " character" : " characters")
-                                + " of this script cannot be stored in a quiz file and would be saved as \"?\".\r\n\r\n"
-                                  "Save anyway?";
-        if (platform_.dialogs.message(ask, MsgIcon::Warning, MsgButtons::OkCancel) != MsgAnswer::Ok)
-            return false;
-    }
+    const auto unmappable = skrib::unmappableCharacters(script);
+    if (!unmappable.empty()
+        && platform_.dialogs.message(skrib::unmappableQuestion(unmappable), MsgIcon::Warning, MsgButtons::OkCancel)
+               != MsgAnswer::Ok)
+        return false;
+    const std::string text = quizfile::utf16ToAnsi(script);
 
+    // Nothing of the editor's state changes before the file is written: a
+    // failed save leaves the script as encrypted (or plain) as it was.
     std::string bytes;
+    std::string password = state_.EditorPassword;
+    bool remember = state_.AutoSaveEncrypted;
+    std::string header;
+    std::size_t controlsReplaced = 0;
     if (encrypted) {
-        if (!state_.AutoSaveEncrypted) {
-            frmLogin login(state_, false, this);
-            login.ask();
+        if (!remember) {
+            frmLogin login(platform_.dialogs, false, this);
+            const std::optional<LoginAnswer> answer = login.ask();
+            password = answer ? answer->password : std::string();
+            remember = answer && answer->remember;
         }
-        if (state_.EditorPassword.empty()) {
+        if (password.empty()) {
             platform_.dialogs.message("You need a password to Save Encrypted.");
             return false;
         }
-        const std::string keyLine = quizfile::makeKeyLine(state_.EditorPassword, state_.AutoSaveEncrypted, platform_.rng);
+        const std::string keyLine = quizfile::makeKeyLine(password, remember, platform_.rng);
         if (keyLine.empty()) {
             platform_.dialogs.message("That password cannot be used. Please choose another one.");
             return false;
         }
-        state_.EncryptionHeader = std::string(quizfile::kEncryptedMagic) + "\r\n" + keyLine;
+        header = std::string(quizfile::kEncryptedMagic) + "\r\n" + keyLine;
         const skrib::EncryptedSave save = skrib::encryptedSaveBytes(text, keyLine);
-        if (save.controlsReplaced > 0)
-            platform_.dialogs.message(std::to_string(save.controlsReplaced)
-                                      + " tab or control character(s) were saved as spaces, because an encrypted quiz "
-                                        "file cannot hold them.");
+        controlsReplaced = save.controlsReplaced;
         bytes = save.bytes;
     } else {
-        if (!state_.EncryptionHeader.empty()) {
-            state_.AutoSaveEncrypted = false;
-            state_.EncryptionHeader.clear();
-            platform_.dialogs.message("File saved UNENCRYPTED.");
-        }
         bytes = skrib::collapseDoubleCr(text);
     }
 
@@ -534,7 +561,22 @@ bool frmSkrib::SaveScript(bool encrypted)
                                   MsgIcon::Critical);
         return false;
     }
-    if (text.find("\r\r") != std::string::npos) {
+
+    if (encrypted) {
+        state_.EditorPassword = password;
+        state_.AutoSaveEncrypted = remember;
+        state_.EncryptionHeader = header;
+        if (controlsReplaced > 0)
+            platform_.dialogs.message(std::to_string(controlsReplaced)
+                                      + " tab or control character(s) were saved as spaces, because an encrypted quiz "
+                                        "file cannot hold them.");
+    } else if (!state_.EncryptionHeader.empty()) {
+        state_.AutoSaveEncrypted = false;
+        state_.EncryptionHeader.clear();
+        platform_.dialogs.message("File saved UNENCRYPTED.");
+    }
+    // The editor shows what the file now holds.
+    if (!unmappable.empty() || text.find("\r\r") != std::string::npos) {
         setScriptText(skrib::collapseDoubleCr(text));
         placeCaret(caret);
     }
@@ -573,11 +615,12 @@ void frmSkrib::addFileInfo()
     BusyCursor busy;
     const skrib::FileInfoResult result = skrib::AddFileInfo(scriptText());
     if (result.changed) {
-        // One undo step that puts the header in front.
+        // One undo step that puts the header in front; the rest of the text
+        // stays as it is, characters a quiz file cannot hold included.
         QTextCursor cursor(txtT->document());
         cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(toQString(result.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        cursor.movePosition(QTextCursor::Start);
+        cursor.insertText(QString::fromStdU16String(skrib::shownFromScript(quizfile::ansiToUtf16(skrib::kFileInfoTemplate))));
         cursor.endEditBlock();
     }
     placeCaret(result.caret);

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct Platform;
 struct SkribState;
@@ -97,6 +98,9 @@ private:
     void rememberFile(const std::string& path);
     void updateTitle();
     void placeCaret(std::size_t offset);
+    // The script as the widget holds it, characters a quiz file cannot hold included.
+    std::u16string shownScript() const;
+    void showScript(std::u16string_view script);
     void saveWindowPlace();
     bool saveAsWith(bool encrypted);
 

@@ -22,12 +22,12 @@ int main(int argc, char** argv)
         std::cout << "skrib " << ORBA_VERSION_MAJOR << "." << ORBA_VERSION_MINOR << "\n";
         return 0;
     case EditorCommand::Mode::Error:
-        std::cerr << "skrib: " << command.error << "\n" << editorUsage();
+        std::cerr << usageErrorText(command);
         return 2;
     case EditorCommand::Mode::Encrypt:
     case EditorCommand::Mode::Decrypt: {
         std::string out, err;
-        const int code = runEditorCommand(command, out, err);
+        const int code = runEditorCommand(command, out, err, std::cin);
         std::cout << out;
         std::cerr << err;
         return code;

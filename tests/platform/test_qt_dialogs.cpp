@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QTextLayout>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -150,3 +152,48 @@ TEST(QtDialogs, InputBoxesHandBackWindows1252TextOrNothing)
 }
 
 } // namespace
+
+TEST(QtDialogs, ALongMessageNeverBreaksInsideABracketedTag)
+{
+    const std::string text = "You have a pool that needs closing.\r\n\r\n"
+                             "Proper script form - Each pool must have a start: [POOLA] and an end: [/POOLA]";
+    QtDialogs dialogs("Quiz Script Editor");
+    WhenShown<QMessageBox> check([](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        const QString dir = qEnvironmentVariable("ORBA_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            box.grab().save(dir + QStringLiteral("/pool-message.png"));
+        // Lay the text out as the label does and look where the lines end.
+        QString shown = label->text();
+        shown.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+        // At the box's own width and at any other the lines may take, no
+        // line starts inside a tag.
+        std::vector<int> widths{label->contentsRect().width()};
+        for (int w = 200; w < 700; w += 7)
+            widths.push_back(w);
+        for (const int width : widths) {
+            QTextLayout layout(shown, label->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            std::vector<int> lineStarts;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lineStarts.push_back(line.textStart());
+            }
+            layout.endLayout();
+            for (int i = 0; i < shown.size(); ++i) {
+                if (shown[i] != QLatin1Char('['))
+                    continue;
+                const int end = shown.indexOf(QLatin1Char(']'), i);
+                for (const int lineStart : lineStarts)
+                    EXPECT_FALSE(lineStart > i && lineStart <= end) << "a line starts inside the tag at " << i << ", width " << width;
+            }
+        }
+        box.button(QMessageBox::Ok)->click();
+    });
+    dialogs.message(text);
+    EXPECT_TRUE(check.acted());
+}

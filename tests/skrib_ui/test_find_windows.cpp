@@ -360,3 +360,26 @@ TEST(ReplaceWindow, KeepsCharactersTheWidgetCountsDifferently)
     EXPECT_EQ(editor.txtT->document()->toRawText().left(3), QStringLiteral("a\u00A0b"));
     EXPECT_TRUE(editor.txtT->toPlainText().endsWith(QStringLiteral("\nfound me")));
 }
+
+TEST(FindWindow, TabFollowsTheLayoutRowByRow)
+{
+    Editor editor(QStringLiteral("text"));
+    // The controls Tab reaches, from the find text once round the window.
+    auto tabOrder = [](QWidget* first) {
+        std::vector<std::string> names;
+        QWidget* w = first;
+        do {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+                names.push_back(w->objectName().toStdString());
+            w = w->nextInFocusChain();
+        } while (w != first);
+        return names;
+    };
+    QPointer<frmFind> find = open<frmFind>(editor);
+    EXPECT_EQ(tabOrder(find->txtFind),
+              (std::vector<std::string>{"txtFind", "cmdFindNext", "chkCase", "optUp", "optDown", "cmdCancel"}));
+    QPointer<frmReplace> replace = open<frmReplace>(editor);
+    EXPECT_EQ(tabOrder(replace->txtFind),
+              (std::vector<std::string>{"txtFind", "cmdFindNext", "txtReplace", "cmdReplace", "cmdCR", "cmdReplaceAll",
+                                        "chkCase", "optUp", "optDown", "cmdCancel"}));
+}

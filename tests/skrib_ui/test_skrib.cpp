@@ -7,6 +7,7 @@
 #include "skrib/SkribState.h"
 #include "skrib/frmLogin.h"
 #include "skrib/frmSkrib.h"
+#include "skrib/text/ScriptText.h"
 #include "support/TestPlatform.h"
 #include "ToolWindowSupport.h"
 
@@ -26,6 +27,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -369,16 +371,40 @@ TEST(SkribCommandLine, ParseTable)
     const Case cases[] = {
         {{}, M::Window},
         {{"--help"}, M::Help},
+        {{"--version"}, M::Version},
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p"}, M::Encrypt},
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember"}, M::Encrypt},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--password-file", "-"}, M::Encrypt},
         {{"--decrypt", "a.qzf", "--password", "p"}, M::Decrypt},
+        {{"--decrypt", "a.qzf", "--password-file", "pw.txt"}, M::Decrypt},
         {{"--encrypt", "a.txt", "--password", "p"}, M::Error},
         {{"--decrypt", "a.qzf"}, M::Error},
         {{"--password", "p"}, M::Error},
         {{"a.txt"}, M::Error},
+        // Conflicting or repeated options are refused, never half obeyed.
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--decrypt", "b.qzf", "--password", "p"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--password", "q"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--remember"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--out", "b.txt"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--out", "b.qzf", "--password", "p"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember", "--remember"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password", "p", "--password-file", "pw.txt"}, M::Error},
+        {{"--decrypt", "a.qzf", "--password-file"}, M::Error},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(parseEditorCommand(c.args).mode, c.mode) << ::testing::PrintToString(c.args);
+    for (const auto& c : cases) {
+        const EditorCommand command = parseEditorCommand(c.args);
+        EXPECT_EQ(command.mode, c.mode) << ::testing::PrintToString(c.args);
+        if (command.mode != M::Error)
+            continue;
+        // Every line of a usage error names the program.
+        const QStringList lines = QString::fromStdString(usageErrorText(command)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        EXPECT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(QStringLiteral("skrib: "))) << line.toStdString();
+    }
+    const std::string usage = editorUsage();
+    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
 TEST(SkribCommandLine, EncryptThenDecrypt)
@@ -389,8 +415,9 @@ TEST(SkribCommandLine, EncryptThenDecrypt)
     // LF line ends and a tab: the quiz file gets CR LF, and a space for the tab.
     writeAll(plain, "TITL: CLI\nQ\t1\n*yes\nno\n");
     std::string out, err;
+    std::istringstream noInput;
     ASSERT_EQ(runEditorCommand(parseEditorCommand({"--encrypt", plain, "--out", secret, "--password", "pw", "--remember"}),
-                               out, err),
+                               out, err, noInput),
               0)
         << err;
     EXPECT_NE(err.find("1 tab"), std::string::npos);
@@ -398,15 +425,313 @@ TEST(SkribCommandLine, EncryptThenDecrypt)
 
     out.clear();
     err.clear();
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err), 0);
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err, noInput), 0);
     EXPECT_EQ(out, "TITL: CLI\r\nQ 1\r\n*yes\r\nno\r\n");
 
     out.clear();
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "PW"}), out, err), 1);
-    EXPECT_EQ(err, "Invalid Password.\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "PW"}), out, err, noInput), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": Invalid Password.\n");
     EXPECT_TRUE(out.empty());
 
     writeAll(secret, std::string(quizfile::kEncryptedMagic) + "\r\nbad\r\n");
-    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err), 1);
-    EXPECT_EQ(err, "Improper Encryption Format.  This file may be unrecoverable.\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password", "pw"}), out, err, noInput), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": Improper Encryption Format.  This file may be unrecoverable.\n");
+}
+
+namespace {
+
+std::string writeEncryptedFile(Editor& e, const std::string& name, const std::vector<std::string>& lines,
+                               const std::string& password)
+{
+    const std::string path = e.path(name);
+    writeAll(path, quizfile::writeEncrypted(lines, password, true, e.tp.rng));
+    return path;
+}
+
+std::string decrypted(const std::string& path, const std::string& password)
+{
+    const auto lines = quizfile::readEncrypted(readAll(path), password);
+    return lines.ok() ? skrib::JoinScript(lines.value()) : "<" + lines.error() + ">";
+}
+
+} // namespace
+
+TEST(Skrib, AWrongOrCancelledPasswordForAnotherFileChangesNothing)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "wrong password");
+        Editor e;
+        const std::string a = writeEncryptedFile(e, "A.qzf", {"Question A?", "*yes"}, "alpha");
+        const std::string b = writeEncryptedFile(e, "B.qzf", {"Question B?", "*no"}, "beta");
+        typePassword(QStringLiteral("alpha"), true);
+        ASSERT_TRUE(e.window.openFile(a));
+        const SkribState before = e.state;
+        const QString title = e.window.windowTitle();
+
+        if (cancel) {
+            whenLoginShown([](frmLogin* login) { QTest::mouseClick(login->cmdCancel, Qt::LeftButton); });
+        } else {
+            // B's key line presets the remember box; the typo must not become A's password.
+            typePassword(QStringLiteral("alhpa"), true);
+            e.tp.dialogs.expectMessage();
+        }
+        EXPECT_FALSE(e.window.openFile(b));
+        EXPECT_EQ(e.state.EditorPassword, before.EditorPassword);
+        EXPECT_EQ(e.state.AutoSaveEncrypted, before.AutoSaveEncrypted);
+        EXPECT_EQ(e.state.EncryptionHeader, before.EncryptionHeader);
+        EXPECT_EQ(e.state.ScriptPath, a);
+        EXPECT_EQ(e.window.windowTitle(), title);
+        EXPECT_EQ(e.window.scriptText(), "Question A?\r\n*yes");
+
+        // Ctrl+D on A goes without asking, and "alpha" still opens it.
+        e.type(QStringLiteral("Edited "));
+        e.window.saveEncrypted();
+        EXPECT_EQ(decrypted(a, "alpha"), "Edited Question A?\r\n*yes");
+    }
+}
+
+TEST(Skrib, ClosingAnEncryptedQuizWithChangesSavesItEncrypted)
+{
+    for (const bool remember : {true, false}) {
+        SCOPED_TRACE(remember ? "remembered password" : "asks for the password");
+        Editor e;
+        const std::string a = writeEncryptedFile(e, "A.qzf", {"Secret question?", "*secret answer"}, "alpha");
+        typePassword(QStringLiteral("alpha"), remember);
+        ASSERT_TRUE(e.window.openFile(a));
+        e.type(QStringLiteral("New "));
+        e.tp.dialogs.expectMessage(MsgAnswer::Yes); // "Do you want to save the changes?"
+        if (!remember)
+            typePassword(QStringLiteral("alpha"));
+        e.window.close();
+        EXPECT_EQ(e.ended, 1);
+        EXPECT_EQ(e.tp.dialogs.messages().size(), 1u); // no "File saved UNENCRYPTED."
+        EXPECT_EQ(readAll(a).find("secret answer"), std::string::npos);
+        EXPECT_EQ(decrypted(a, "alpha"), "New Secret question?\r\n*secret answer");
+    }
+}
+
+TEST(Skrib, APlainSaveOfAnEncryptedQuizSaysUnencryptedOnlyOnceWritten)
+{
+    Editor e;
+    std::filesystem::create_directories(e.path("sub"));
+    const std::string a = writeEncryptedFile(e, "sub/A.qzf", {"Q?", "*a"}, "alpha");
+    typePassword(QStringLiteral("alpha"), true);
+    ASSERT_TRUE(e.window.openFile(a));
+    std::filesystem::remove_all(e.path("sub"));
+
+    e.tp.dialogs.expectMessage();
+    e.window.save();
+    ASSERT_EQ(e.tp.dialogs.messages().size(), 1u);
+    EXPECT_NE(e.tp.dialogs.messages()[0].text.find("A.qzf could not be saved"), std::string::npos);
+    EXPECT_EQ(e.state.EncryptionHeader, std::string(quizfile::kEncryptedMagic));
+    EXPECT_TRUE(e.state.AutoSaveEncrypted);
+
+    std::filesystem::create_directories(e.path("sub"));
+    e.tp.dialogs.expectMessage();
+    e.window.save();
+    EXPECT_EQ(e.tp.dialogs.messageTexts().back(), "File saved UNENCRYPTED.");
+    EXPECT_EQ(readAll(a), "Q?\r\n*a");
+    EXPECT_TRUE(e.state.EncryptionHeader.empty());
+    EXPECT_FALSE(e.state.AutoSaveEncrypted);
+}
+
+TEST(Skrib, CharactersAQuizFileCannotHoldStayUntilTheSaveNamesThem)
+{
+    Editor e;
+    // A UTF-8 script from another editor, with LF line ends.
+    const std::string utf8 = "TITL: Caf\xC3\xA9\nWho wrote \xC5\x81\xC3\xB3" "d\xC5\xBA?\n*Tuwim \xF0\x9F\x98\x80\nno\n"
+                             "\xCF\x80 and \xE6\x97\xA5\xE6\x9C\xAC\n";
+    writeAll(e.path("u.txt"), utf8);
+    ASSERT_TRUE(e.window.openFile(e.path("u.txt")));
+    EXPECT_EQ(e.window.txtT->toPlainText(), QString::fromUtf8(utf8));
+    EXPECT_FALSE(e.state.TextChanged);
+
+    // Ctrl+S without an edit asks first, naming every one.
+    e.tp.dialogs.expectMessage(MsgAnswer::Cancel);
+    e.window.save();
+    ASSERT_EQ(e.tp.dialogs.messages().size(), 1u);
+    EXPECT_EQ(e.tp.dialogs.messages()[0].text,
+              "6 characters of this script cannot be stored in a quiz file and would be saved as \"?\": U+0141 on "
+              "line 2, U+017A on line 2, U+1F600 on line 3, U+03C0 on line 5, U+65E5 on line 5 and 1 more."
+              "\r\n\r\nSave anyway?");
+    EXPECT_EQ(readAll(e.path("u.txt")), utf8);
+    EXPECT_EQ(e.window.txtT->toPlainText(), QString::fromUtf8(utf8));
+
+    // Commands that rewrite the text keep them too.
+    Editor other;
+    other.window.txtT->setPlainText(QStringLiteral("Who wrote \u0141\u00f3d\u017a?\n*Tuwim"));
+    other.window.addFileInfo();
+    EXPECT_EQ(other.window.txtT->toPlainText(),
+              QStringLiteral("TITL: \nCOMP: \nMVER: \nNOTE: \nTIME: \nWho wrote \u0141\u00f3d\u017a?\n*Tuwim"));
+    EXPECT_EQ(other.window.caretOffset(), 6u);
+
+    // Typed ones count as well.
+    e.window.txtT->moveCursor(QTextCursor::Start);
+    e.window.txtT->insertPlainText(QStringLiteral("\u0416 ")); // pasted: a key click cannot type it
+    e.tp.dialogs.expectMessage(MsgAnswer::Ok);
+    e.window.save();
+    EXPECT_EQ(e.tp.dialogs.messages()[1].text.rfind("7 characters of this script cannot be stored in a quiz file and "
+                                                    "would be saved as \"?\": U+0416 on line 1, U+0141 on line 2",
+                                                    0),
+              0u);
+    const std::string saved = "? TITL: Caf\xE9\r\nWho wrote ?\xF3" "d??\r\n*Tuwim ?\r\nno\r\n? and ??\r\n";
+    EXPECT_EQ(readAll(e.path("u.txt")), saved);
+    EXPECT_EQ(e.window.scriptText(), saved);
+    EXPECT_EQ(e.window.txtT->toPlainText(), quizfile::toQString(saved).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_FALSE(e.state.TextChanged);
+    std::string dump, err;
+    EXPECT_EQ(dumpScript(e.path("u.txt"), 5, dump, err), 0) << err;
+    EXPECT_NE(dump.find("Who wrote ?\xC3\xB3" "d??"), std::string::npos) << dump;
+}
+
+TEST(Skrib, AScriptOpenedAndSavedWithoutEditsComesBackByteForByte)
+{
+    // Every byte value inside the lines, lone CR and LF and no-break spaces included.
+    std::string all;
+    for (int line = 0; line < 16; ++line) {
+        if (line > 0)
+            all += "\r\n";
+        for (int k = 0; k < 16; ++k)
+            all += static_cast<char>(16 * line + k);
+    }
+    all += "\xA0\xA0 \r\n";
+
+    Editor e;
+    writeAll(e.path("all.txt"), all);
+    ASSERT_TRUE(e.window.openFile(e.path("all.txt")));
+    e.window.save();
+    EXPECT_EQ(readAll(e.path("all.txt")), all);
+
+    // An encrypted file keeps every byte from 32 up; the cipher cannot hold
+    // the bytes below, which are saved as spaces and counted.
+    std::string expected = all;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const bool lineEnd = expected.compare(i, 2, "\r\n") == 0;
+        if (lineEnd)
+            ++i;
+        else if (static_cast<unsigned char>(expected[i]) < 32)
+            expected[i] = ' ';
+    }
+    e.state.ScriptPath = e.path("all.qzf");
+    typePassword(QStringLiteral("pw"), true);
+    e.tp.dialogs.expectMessage();
+    e.window.saveEncrypted();
+    EXPECT_EQ(e.tp.dialogs.messageTexts().back().rfind("32 tab or control character(s)", 0), 0u);
+    EXPECT_EQ(decrypted(e.path("all.qzf"), "pw"), expected);
+
+    Editor other;
+    typePassword(QStringLiteral("pw"), true);
+    ASSERT_TRUE(other.window.openFile(e.path("all.qzf")));
+    EXPECT_EQ(other.window.scriptText(), expected);
+    other.window.saveEncrypted();
+    EXPECT_EQ(decrypted(e.path("all.qzf"), "pw"), expected);
+}
+
+TEST(Skrib, PasswordBoxShowsStarsAndRefusesWhatAQuizFileCannotHold)
+{
+    Editor e;
+    e.window.setScriptText(kScript);
+    e.state.ScriptPath = e.path("x.qzf");
+    QString shown;
+    bool stayedOpen = false;
+    whenLoginShown([&](frmLogin* login) {
+        login->txtPassword->insert(QStringLiteral("\u5BC6\u7801")); // pasted: a key click cannot type it
+        shown = login->txtPassword->displayText();
+        e.tp.dialogs.expectMessage();
+        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+        stayedOpen = login->isVisible();
+        login->txtPassword->clear();
+        QTest::keyClicks(login->txtPassword, QStringLiteral("pw"));
+        QTest::mouseClick(login->cmdOK, Qt::LeftButton);
+    });
+    ASSERT_TRUE(e.window.SaveScript(true));
+    EXPECT_EQ(shown, QStringLiteral("**"));
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(e.tp.dialogs.messages().size(), 1u);
+    EXPECT_NE(e.tp.dialogs.messages()[0].text.find("Windows-1252"), std::string::npos);
+    EXPECT_EQ(decrypted(e.path("x.qzf"), "pw"), kScript);
+}
+
+TEST(SkribCommandLine, RefusesWhatWouldMakeABadQuizFile)
+{
+    TestPlatform tp;
+    const std::string plain = tp.dir() + "/in.txt";
+    const std::string secret = tp.dir() + "/out.qzf";
+    writeAll(plain, "Q?\r\n*yes\r\n");
+    std::istringstream noInput;
+    auto run = [&](const std::vector<std::string>& args, std::string& err) {
+        std::string out;
+        err.clear();
+        return runEditorCommand(parseEditorCommand(args), out, err, noInput);
+    };
+    std::string err;
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "pw"}, err), 0) << err;
+    const std::string once = readAll(secret);
+
+    // Enciphering twice would show the magic line as question 1 in the quiz.
+    const std::string again = tp.dir() + "/twice.qzf";
+    EXPECT_EQ(run({"--encrypt", secret, "--out", again, "--password", "pw"}, err), 1);
+    EXPECT_EQ(err.rfind("skrib: " + secret + ": this is already an encrypted quiz file", 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(again));
+
+    // Both would be stored as "??" and open each other's files.
+    for (const char* password : {"\xE5\xAF\x86\xE7\xA0\x81", "\xE5\xA5\xBD\xE5\xA5\xBD", "tab\there"}) {
+        EXPECT_EQ(run({"--encrypt", plain, "--out", secret, "--password", password}, err), 1) << password;
+        EXPECT_EQ(err.rfind("skrib: that password cannot be used", 0), 0u) << err;
+    }
+    EXPECT_EQ(readAll(secret), once);
+    // A Windows-1252 letter typed in UTF-8 is fine.
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "caf\xC3\xA9"}, err), 0) << err;
+    EXPECT_TRUE(quizfile::readEncrypted(readAll(secret), "caf\xE9").ok());
+
+    // Characters the quiz file cannot hold are not lost without a word.
+    writeAll(plain, "Who wrote \xC5\x81\xC3\xB3" "d\xC5\xBA?\r\n*Tuwim\r\n");
+    ASSERT_EQ(run({"--encrypt", plain, "--out", secret, "--password", "pw"}, err), 0) << err;
+    EXPECT_EQ(err, "skrib: 2 character(s) were saved as \"?\", because a quiz file cannot hold them.\n");
+}
+
+TEST(SkribCommandLine, PasswordFromAFileOrStandardInput)
+{
+    TestPlatform tp;
+    const std::string plain = tp.dir() + "/in.txt";
+    const std::string secret = tp.dir() + "/out.qzf";
+    const std::string pwFile = tp.dir() + "/pw.txt";
+    writeAll(plain, "Q?\r\n*yes");
+    writeAll(pwFile, "from file\r\nsecond line ignored\n");
+    std::string out, err;
+    std::istringstream noInput;
+    ASSERT_EQ(runEditorCommand(parseEditorCommand({"--encrypt", plain, "--out", secret, "--password-file", pwFile}), out,
+                               err, noInput),
+              0)
+        << err;
+    EXPECT_TRUE(quizfile::readEncrypted(readAll(secret), "from file").ok());
+
+    std::istringstream typed("from file\n");
+    EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password-file", "-"}), out, err, typed), 0)
+        << err;
+    EXPECT_EQ(out, "Q?\r\n*yes");
+
+    struct Bad { std::string file; std::string input; };
+    writeAll(tp.dir() + "/empty.txt", "\r\nfrom file\r\n");
+    for (const Bad& bad : {Bad{tp.dir() + "/none.txt", ""}, Bad{tp.dir() + "/empty.txt", ""}, Bad{"-", ""}}) {
+        std::istringstream input(bad.input);
+        err.clear();
+        EXPECT_EQ(runEditorCommand(parseEditorCommand({"--decrypt", secret, "--password-file", bad.file}), out, err, input), 1)
+            << bad.file;
+        EXPECT_EQ(err.rfind("skrib: " + bad.file + ": ", 0), 0u) << err;
+    }
+}
+
+TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
+{
+    Editor e; // its program folder holds no help file
+    e.tp.dialogs.expectMessage();
+    e.window.mnuHelpContents->trigger();
+    e.tp.shell.succeed = false;
+    e.tp.dialogs.expectMessage();
+    e.window.mnuDownloadQuizzes->trigger();
+    const auto texts = e.tp.dialogs.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
 }

@@ -8,6 +8,7 @@
 #include "settings/RecentFiles.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ShellCommands.h"
 #include "quizfile/Conversion.h"
 
 void convertQuizFile(Platform& platform, const LanguageTable& lang, bool toQzf)
@@ -36,8 +37,10 @@ void connectSharedCommands(QWidget* window, const SharedCommands& actions, Platf
     Platform* p = &platform;
     const LanguageTable* l = &lang;
     QObject::connect(actions.editOpen, &QAction::triggered, window, [p] { p->shell.startProgram("skrib"); });
-    QObject::connect(actions.contents, &QAction::triggered, window,
-                     [p] { p->shell.openDocument(dataFile("orbahelp.html")); });
+    QObject::connect(actions.contents, &QAction::triggered, window, [window, p] {
+        const ScopedDialogOwner owner(p->dialogs, window);
+        showHelpContents(*p);
+    });
     for (const bool toQzf : {true, false}) {
         QObject::connect(toQzf ? actions.convert : actions.revert, &QAction::triggered, window, [window, p, l, toQzf] {
             const ScopedDialogOwner owner(p->dialogs, window);

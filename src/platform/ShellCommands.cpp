@@ -1,0 +1,30 @@
+#include "platform/ShellCommands.h"
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "quizfile/Ansi.h"
+
+#include <filesystem>
+
+void showHelpContents(Platform& platform)
+{
+    const std::string path = dataFile(kHelpFileName);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        platform.dialogs.message("The help file " + std::string(kHelpFileName) + " is missing from the program folder "
+                                     + quizfile::utf8ToAnsi(programFolder()) + ".",
+                                 MsgIcon::Warning);
+        return;
+    }
+    if (!platform.shell.openDocument(path))
+        platform.dialogs.message("The help file " + quizfile::utf8ToAnsi(path)
+                                     + " could not be shown: no web browser could be started.",
+                                 MsgIcon::Warning);
+}
+
+void showWebPage(Platform& platform, const std::string& url)
+{
+    if (!platform.shell.openDocument(url))
+        platform.dialogs.message("No web browser could be started to show " + quizfile::utf8ToAnsi(url) + ".",
+                                 MsgIcon::Warning);
+}

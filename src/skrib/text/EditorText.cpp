@@ -1,0 +1,113 @@
+#include "skrib/text/EditorText.h"
+
+#include "quizfile/Ansi.h"
+
+#include <cstdio>
+
+namespace skrib {
+
+namespace {
+
+constexpr char16_t kParagraphSeparator = u'\u2029';
+constexpr char16_t kLineSeparator = u'\u2028';
+constexpr std::size_t kNamedCharacters = 5;
+
+bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+} // namespace
+
+std::u16string shownFromScript(std::u16string_view script)
+{
+    std::u16string shown;
+    shown.reserve(script.size());
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const char16_t c = script[i];
+        if (c == u'\r' && i + 1 < script.size() && script[i + 1] == u'\n') {
+            shown += u'\n';
+            ++i;
+        } else if (c == u'\r') {
+            shown += kLoneCrSign;
+        } else if (c == u'\n') {
+            shown += kLoneLfSign;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::u16string scriptFromShown(std::u16string_view shown)
+{
+    std::u16string script;
+    script.reserve(shown.size() + shown.size() / 16);
+    for (const char16_t c : shown) {
+        if (c == u'\n' || c == kParagraphSeparator || c == kLineSeparator)
+            script += u"\r\n";
+        else if (c == kLoneCrSign)
+            script += u'\r';
+        else if (c == kLoneLfSign)
+            script += u'\n';
+        else
+            script += c;
+    }
+    return script;
+}
+
+std::u16string withScriptLineEnds(std::u16string_view fileText)
+{
+    if (fileText.find(u"\r\n") != std::u16string_view::npos)
+        return std::u16string(fileText);
+    const char16_t end = fileText.find(u'\n') != std::u16string_view::npos ? u'\n' : u'\r';
+    std::u16string text;
+    text.reserve(fileText.size() + fileText.size() / 16);
+    for (const char16_t c : fileText) {
+        if (c == end)
+            text += u"\r\n";
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::vector<UnmappableCharacter> unmappableCharacters(std::u16string_view script)
+{
+    std::vector<UnmappableCharacter> found;
+    int line = 1;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        const char16_t c = script[i];
+        if (c == u'\r' && i + 1 < script.size() && script[i + 1] == u'\n') {
+            ++line;
+            ++i;
+            continue;
+        }
+        if (isHighSurrogate(c) && i + 1 < script.size() && isLowSurrogate(script[i + 1])) {
+            const char32_t cp = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (script[i + 1] - 0xDC00);
+            found.push_back({cp, line});
+            ++i;
+            continue;
+        }
+        std::size_t missing = 0;
+        quizfile::utf16ToAnsi(std::u16string_view(&script[i], 1), &missing);
+        if (missing > 0)
+            found.push_back({c, line});
+    }
+    return found;
+}
+
+std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found)
+{
+    const std::size_t n = found.size();
+    std::string text = std::to_string(n) + (n == 1 ? " character" : " characters")
+                       + " of this script cannot be stored in a quiz file and would be saved as \"?\":";
+    for (std::size_t i = 0; i < n && i < kNamedCharacters; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(found[i].character));
+        text += std::string(i == 0 ? " " : ", ") + code + " on line " + std::to_string(found[i].line);
+    }
+    if (n > kNamedCharacters)
+        text += " and " + std::to_string(n - kNamedCharacters) + " more";
+    return text + ".\r\n\r\nSave anyway?";
+}
+
+} // namespace skrib

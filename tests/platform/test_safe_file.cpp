@@ -1,0 +1,107 @@
+#include "platform/SafeFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+ino_t inode(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Root is never refused by file permissions, so while a test runs as root it
+// takes the rights of "nobody" for a while; others keep their own.
+class OrdinaryUser final {
+public:
+    OrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+    ~OrdinaryUser()
+    {
+        if (switched_)
+            EXPECT_EQ(::seteuid(0), 0);
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    bool switched_;
+};
+
+} // namespace
+
+TEST(SafeFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const std::string open = dir + "/open";
+    const std::string locked = dir + "/locked";
+    fs::create_directories(open);
+    fs::create_directories(locked);
+    for (const std::string& folder : {open, locked}) {
+        std::ofstream(folder + "/quiz.txt", std::ios::binary) << "old text";
+        fs::permissions(folder + "/quiz.txt", fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    }
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read
+                             | fs::perms::others_exec);
+    fs::permissions(open, fs::perms::all);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+                                | fs::perms::others_read | fs::perms::others_exec);
+    const ino_t openBefore = inode(open + "/quiz.txt");
+    const ino_t lockedBefore = inode(locked + "/quiz.txt");
+    {
+        OrdinaryUser user;
+        // The folder really is closed to this user: no new file can go there.
+        EXPECT_FALSE(writeFileSafely(locked + "/new.txt", "x").ok());
+
+        const auto inPlace = writeFileSafely(locked + "/quiz.txt", "new text");
+        EXPECT_TRUE(inPlace.ok()) << inPlace.error();
+        const auto atomic = writeFileSafely(open + "/quiz.txt", "new text");
+        EXPECT_TRUE(atomic.ok()) << atomic.error();
+    }
+    fs::permissions(locked, fs::perms::all);
+    EXPECT_EQ(readAll(locked + "/quiz.txt"), "new text");
+    EXPECT_EQ(readAll(open + "/quiz.txt"), "new text");
+    EXPECT_EQ(inode(locked + "/quiz.txt"), lockedBefore);
+    // Where the folder allows it, the save still replaces the file whole.
+    EXPECT_NE(inode(open + "/quiz.txt"), openBefore);
+    EXPECT_FALSE(fs::exists(locked + "/new.txt"));
+}
+
+TEST(SafeFile, AFullDiskIsCalledByItsName)
+{
+    // /dev/full answers every write with "no space left on device". It is
+    // opened as a plain file here: a safe save would try to replace it.
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        GTEST_SKIP() << "/dev/full cannot be opened here";
+    const auto written = writeAllTo(full, std::string(70000, 'x'));
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error(), kDiskFullMessage);
+}
+
+TEST(SafeFile, OtherFailuresKeepTheSystemsReason)
+{
+    QTemporaryDir tmp;
+    const auto written = writeFileSafely(tmp.path().toStdString() + "/missing/quiz.txt", "x");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error(), kDiskFullMessage);
+    EXPECT_FALSE(written.error().empty());
+}
