@@ -54,7 +54,7 @@ struct Fixture {
 
     Fixture()
     {
-        settings.saveBool(keys::Settings, keys::QTips, false, BoolForm::TrueFalse);
+        settings.set(keys::QTips, false);
         path = (dir.path() + QStringLiteral("/big.txt")).toStdString();
         std::ofstream(path, std::ios::binary) << bigScript();
         editor = std::make_unique<frmSkrib>(state, platform);

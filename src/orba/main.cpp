@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     SilentSoundPlayer sound;
     Platform platform{dialogs, shell, rng, settings, sound};
     QuizState state;
-    const LanguageTable lang(languageFromCode(settings.get(keys::Settings, keys::Language)));
+    const LanguageTable lang(languageFromCode(settings.get(keys::Language)));
 
     if (!cl.path.empty()) {
         std::error_code ec;

@@ -14,7 +14,7 @@ std::string serverAddress(const SettingsStore& settings)
 {
     std::string address = qEnvironmentVariable("ORBA_SERVER").toStdString();
     if (address.empty())
-        address = settings.get(keys::Settings, keys::Server, kBuiltInServer);
+        address = settings.get(keys::Server);
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     return address.empty() ? kBuiltInServer : address;

@@ -9,6 +9,8 @@
 // letter case: a key stored as "language" is read and overwritten through
 // keys::Language, and no second spelling is ever created beside it.
 
+#include "settings/Setting.h"
+
 #include <QtCore/qglobal.h>
 
 #include <memory>
@@ -19,12 +21,6 @@ QT_BEGIN_NAMESPACE
 class QSettings;
 class QString;
 QT_END_NAMESPACE
-
-// The two forms in which booleans are written; readers accept both.
-enum class BoolForm {
-    TrueFalse,    // "True" / "False"
-    MinusOneZero, // "-1" / "0"
-};
 
 class SettingsStore final {
 public:
@@ -39,6 +35,27 @@ public:
 
     // The INI file, as a native path.
     std::string filePath() const;
+
+    // A declared key, read with its default and written in its form.
+    bool get(const Setting<bool>& s) const { return getBool(s.section, s.key, s.def); }
+    int get(const Setting<int>& s) const { return getInt(s.section, s.key, s.def); }
+    double get(const Setting<double>& s) const { return getNumberWithin(s.section, s.key, s.def, s.lo, s.hi); }
+    std::string get(const Setting<std::string_view>& s) const { return get(s.section, s.key, s.def); }
+    bool set(const Setting<bool>& s, bool value) { return saveBool(s.section, s.key, value, s.form); }
+    bool set(const Setting<int>& s, int value) { return saveInt(s.section, s.key, value); }
+    bool set(const Setting<double>& s, double value) { return saveNumber(s.section, s.key, value); }
+    bool set(const Setting<std::string_view>& s, std::string_view value) { return save(s.section, s.key, value); }
+    // A declared key's stored text as it is, whatever its type; empty when missing.
+    template <class T>
+    std::string getText(const Setting<T>& s) const
+    {
+        return get(s.section, s.key);
+    }
+    template <class T>
+    bool setText(const Setting<T>& s, std::string_view text)
+    {
+        return save(s.section, s.key, text);
+    }
 
     // The stored text, or def when the key is missing. An emptied key reads
     // as the empty text, not as the default.

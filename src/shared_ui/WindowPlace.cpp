@@ -1,7 +1,5 @@
 #include "shared_ui/WindowPlace.h"
 
-#include "settings/SettingsStore.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -34,12 +32,6 @@ bool grabbable(const QRect& wanted, const QRect& screen)
 }
 
 } // namespace
-
-double readTwips(const SettingsStore& store, std::string_view section, std::string_view key, double def, double lo,
-                 double hi)
-{
-    return store.getNumberWithin(section, key, def, lo, hi);
-}
 
 QRect fitToScreens(const QRect& wanted, const QList<QRect>& screens)
 {

@@ -137,7 +137,7 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
     connect(cmdMark, &QPushButton::clicked, this, &frmQTip::cmdMark_Click);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(chkShowTips, &QCheckBox::toggled, this, [this](bool on) {
-        platform_.settings.saveBool(keys::Settings, keys::QTips, on, BoolForm::TrueFalse);
+        platform_.settings.set(keys::QTips, on);
     });
     // The window sees every key before its controls do.
     installEventFilter(this);
@@ -157,7 +157,7 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
     }
     tips_ = skrib::parseTips(*file);
     nav_ = skrib::TipNavigator(static_cast<int>(tips_.size()),
-                               platform_.settings.getInt(keys::Settings, keys::QTipNum, keys::defaults::QTipNum));
+                               platform_.settings.get(keys::QTipNum));
     if (!nav_.hasTips()) {
         updateButtons();
         txtTip->setPlainText(QString::fromLatin1(kNoTipsText));
@@ -165,7 +165,7 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
         return;
     }
     showTip();
-    platform_.settings.saveInt(keys::Settings, keys::QTipNum, nav_.numberToStore());
+    platform_.settings.set(keys::QTipNum, nav_.numberToStore());
 }
 
 void frmQTip::updateButtons()
@@ -204,7 +204,7 @@ void frmQTip::cmdMark_Click()
 {
     if (!nav_.canMark())
         return;
-    platform_.settings.saveInt(keys::Settings, keys::QTipNum, nav_.markAsLastViewed());
+    platform_.settings.set(keys::QTipNum, nav_.markAsLastViewed());
     updateButtons();
 }
 

@@ -240,25 +240,23 @@ void frmSkrib::buildToolbar()
 void frmSkrib::start()
 {
     refreshRecentFiles();
-    using windowplace::readTwips;
-    const double left = readTwips(platform_.settings, keys::Settings, keys::SkribposL, keys::defaults::SkribposL);
-    const double top = readTwips(platform_.settings, keys::Settings, keys::SkribposT, keys::defaults::SkribposT);
-    const double width = readTwips(platform_.settings, keys::Settings, keys::SkribposW, keys::defaults::SkribposW, kMinWidth);
-    const double height =
-        readTwips(platform_.settings, keys::Settings, keys::SkribposH, keys::defaults::SkribposH, kMinHeight);
+    const double left = platform_.settings.get(keys::SkribposL);
+    const double top = platform_.settings.get(keys::SkribposT);
+    const double width = std::max(platform_.settings.get(keys::SkribposW), double{kMinWidth});
+    const double height = std::max(platform_.settings.get(keys::SkribposH), double{kMinHeight});
     windowplace::setPlace(*this, twipsToRect(left, top, width, height));
-    int size = platform_.settings.getInt(keys::Settings, keys::SkribFSize, 10);
+    int size = platform_.settings.get(keys::SkribFSize);
     if (size != 10 && size != 12 && size != 14 && size != 16)
         size = 10;
     state_.EditorFontSize = size;
     for (int k = 0; k < 4; ++k)
         mnuViewSize[static_cast<std::size_t>(k)]->setChecked(10 + 2 * k == size);
     ResetFormatting();
-    if (platform_.settings.get(keys::Settings, keys::SkribposWS) == "2")
+    if (platform_.settings.get(keys::SkribposWS) == "2")
         showMaximized();
     else
         show();
-    if (platform_.settings.getBool(keys::Settings, keys::QTips, true)) {
+    if (platform_.settings.get(keys::QTips)) {
         tip_ = new frmQTip(platform_, this);
         tip_->adjustSize();
         QRect r(QPoint(0, 0), tip_->size());
@@ -658,7 +656,7 @@ void frmSkrib::setFontSize(int k)
     for (int i = 0; i < 4; ++i)
         mnuViewSize[static_cast<std::size_t>(i)]->setChecked(i == k);
     ResetFormatting();
-    platform_.settings.saveInt(keys::Settings, keys::SkribFSize, state_.EditorFontSize);
+    platform_.settings.set(keys::SkribFSize, state_.EditorFontSize);
 }
 
 namespace {
@@ -690,14 +688,14 @@ void frmSkrib::saveWindowPlace()
 {
     if (isMinimized())
         return;
-    platform_.settings.save(keys::Settings, keys::SkribposWS, isMaximized() ? "2" : "0");
+    platform_.settings.setText(keys::SkribposWS, isMaximized() ? "2" : "0");
     if (isMaximized())
         return;
     const QRect g = geometry();
-    platform_.settings.saveNumber(keys::Settings, keys::SkribposL, pixelsToTwips(g.x()));
-    platform_.settings.saveNumber(keys::Settings, keys::SkribposT, pixelsToTwips(g.y()));
-    platform_.settings.saveNumber(keys::Settings, keys::SkribposW, pixelsToTwips(g.width()));
-    platform_.settings.saveNumber(keys::Settings, keys::SkribposH, pixelsToTwips(g.height()));
+    platform_.settings.set(keys::SkribposL, pixelsToTwips(g.x()));
+    platform_.settings.set(keys::SkribposT, pixelsToTwips(g.y()));
+    platform_.settings.set(keys::SkribposW, pixelsToTwips(g.width()));
+    platform_.settings.set(keys::SkribposH, pixelsToTwips(g.height()));
 }
 
 void frmSkrib::closeEvent(QCloseEvent* event)

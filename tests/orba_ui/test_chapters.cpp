@@ -108,8 +108,8 @@ TEST(Chapters, TheWholeRoadFromCommandLineToDrawnQuiz)
     EXPECT_EQ(w.state.WindowMode, "Chapters");
     EXPECT_FALSE(w.window.isVisible());
     EXPECT_EQ(w.programEnd, 0);
-    EXPECT_EQ(w.tp.settings.get(keys::Settings, keys::PposWS), "0");
-    EXPECT_EQ(w.tp.settings.getNumber(keys::Settings, keys::PposL, -1), pixelsToTwips(w.window.x()));
+    EXPECT_EQ(w.tp.settings.getText(keys::PposWS), "0");
+    EXPECT_EQ(w.tp.settings.get(keys::PposL), pixelsToTwips(w.window.x()));
     EXPECT_TRUE(w.tp.dialogs.messages().empty());
 }
 
@@ -263,8 +263,8 @@ TEST(Chapters, ExitFromTheInformationScreenEndsTheProgram)
 TEST(Chapters, OpensWhereItWasLeft)
 {
     ChapterWindow w;
-    w.tp.settings.saveNumber(keys::Settings, keys::PposL, 1500);
-    w.tp.settings.saveNumber(keys::Settings, keys::PposT, 3000);
+    w.tp.settings.set(keys::PposL, 1500);
+    w.tp.settings.set(keys::PposT, 3000);
     w.state.PendingPath = w.file("q.txt", chapters(2));
     w.window.start();
     EXPECT_EQ(w.window.pos(), QPoint(100, 200));

@@ -56,8 +56,8 @@ struct QuizWindow {
         state.createAnswerArrays(state.BankCount);
         state.SequentialPick = true;
         assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
-        tp.settings.saveBool(keys::Settings, keys::AutoHelp, false, BoolForm::MinusOneZero);
-        tp.settings.saveBool(keys::Settings, keys::AutoPic, false, BoolForm::MinusOneZero);
+        tp.settings.set(keys::AutoHelp, false);
+        tp.settings.set(keys::AutoPic, false);
     }
 
     frmQuiz& start()
@@ -158,9 +158,9 @@ TEST(QuizWindow, EveryKindAtTheSmallestAndALargeSize)
                                "Type\r\n[ES]\r\nline one\r\n\r\nCard\r\n[FC]\r\nBack\r\n";
     for (const QSize size : {QSize(twipsToPixels(12000), twipsToPixels(8490)), QSize(1920, 1080)}) {
         QuizWindow w(script);
-        w.tp.settings.saveInt(keys::Settings, keys::PposWS, 0);
-        w.tp.settings.saveNumber(keys::Settings, keys::PposW, pixelsToTwips(size.width()));
-        w.tp.settings.saveNumber(keys::Settings, keys::PposH, pixelsToTwips(size.height()));
+        w.tp.settings.set(keys::PposWS, 0);
+        w.tp.settings.set(keys::PposW, pixelsToTwips(size.width()));
+        w.tp.settings.set(keys::PposH, pixelsToTwips(size.height()));
         frmQuiz& q = w.start();
         // The test screen is smaller than 1920 x 1080, and a stored place larger
         // than the desktop is shrunk to fit it: make the window large by hand.
@@ -358,7 +358,7 @@ TEST(QuizWindow, HelpCommentsChoiceCommentsAndPictures)
     QPixmap femur(120, 80);
     femur.fill(Qt::darkCyan);
     ASSERT_TRUE(femur.save(QString::fromStdString(w.tp.dir() + "/Anatomy/femur.png")));
-    w.tp.settings.saveBool(keys::Settings, keys::AutoPic, true, BoolForm::MinusOneZero);
+    w.tp.settings.set(keys::AutoPic, true);
     frmQuiz& q = w.start();
 
     EXPECT_EQ(q.txtQuestion->toPlainText(), QStringLiteral("Which bone?"));
@@ -368,7 +368,7 @@ TEST(QuizWindow, HelpCommentsChoiceCommentsAndPictures)
     EXPECT_EQ(q.picForm()->size(), QSize(120, 80));
     QTest::mouseClick(q.cmdPic, Qt::LeftButton);
     EXPECT_FALSE(q.picForm()->isVisible());
-    EXPECT_NE(w.tp.settings.get(keys::Settings, keys::PicLeft), "");
+    EXPECT_NE(w.tp.settings.getText(keys::PicLeft), "");
 
     // Both ticked: the two choice comments replace the help comment, and the
     // explanation picture that is not there says so.
@@ -421,7 +421,7 @@ TEST(QuizWindow, FileMenuAndClosing)
     EXPECT_EQ(w.opened, 1);
     EXPECT_EQ(w.state.PendingPath, w.state.QuizPath);
     EXPECT_EQ(w.ended, 0);
-    EXPECT_EQ(w.tp.settings.get(keys::Settings, keys::PposWS), "0");
+    EXPECT_EQ(w.tp.settings.getText(keys::PposWS), "0");
 
     // Help, About opens the about window over the quiz without blocking.
     q.mnuHelpAbout->trigger();
@@ -444,7 +444,7 @@ TEST(QuizWindow, MonotypeFontIsOfferedForThisQuizOnly)
     ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
     EXPECT_EQ(w.tp.dialogs.messages()[0].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.txtQuestion->font().family(), QStringLiteral("Courier New"));
-    EXPECT_EQ(w.tp.settings.get(keys::FontSet, keys::QuestionFontName), "");
+    EXPECT_EQ(w.tp.settings.getText(keys::quizWindow::Question.name), "");
 }
 
 TEST(QuizWindow, SoundResponsesFollowTheAnswerAndTheOption)
@@ -465,7 +465,7 @@ TEST(QuizWindow, SoundResponsesFollowTheAnswerAndTheOption)
     EXPECT_TRUE(w.tp.sound.played[1].ends_with("/~Sounds/W00.mp3"));
 
     // Switched off, the next answer is silent at once.
-    w.tp.settings.saveBool(keys::Settings, keys::SoundResponses, false, BoolForm::MinusOneZero);
+    w.tp.settings.set(keys::SoundResponses, false);
     w.submit();
     w.submit();
     EXPECT_EQ(w.tp.sound.played.size(), 2u);
@@ -893,7 +893,7 @@ TEST(QuizWindow, PicturesByNameAndWhyOneIsNotShown)
         put(folder + QStringLiteral("notes.png"), QByteArrayLiteral("Remember the femur."));
         put(folder + QStringLiteral("huge.png"), hugePng());
         put(QString::fromStdString(w.tp.dir()) + QStringLiteral("/outside.png"), png);
-        w.tp.settings.saveBool(keys::Settings, keys::AutoPic, true, BoolForm::MinusOneZero);
+        w.tp.settings.set(keys::AutoPic, true);
         frmQuiz& q = w.start();
         ASSERT_TRUE(q.picForm()->isVisible());
         EXPECT_EQ(q.txtQuestion->toPlainText(), QStringLiteral("Look"));

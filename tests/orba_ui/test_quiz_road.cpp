@@ -43,7 +43,7 @@ struct Road {
     Road()
     {
         // Sounds, pictures and help stay out of the way of this walk.
-        tp.settings.saveBool(keys::Settings, keys::AutoHelp, false, BoolForm::MinusOneZero);
+        tp.settings.set(keys::AutoHelp, false);
         app.onProgramEnd = [this] { ++ended; };
     }
 

@@ -49,20 +49,20 @@ TEST(HostileSettings, TheQuizWindowOpensOnTheScreenWithReadableChoices)
         ASSERT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
         state.createAnswerArrays(state.BankCount);
         assembleQuiz(state, allChaptersTicked(), 1, tp.rng);
-        tp.settings.save(keys::Settings, keys::PposWS, "0");
-        tp.settings.save(keys::Settings, keys::PposL, c.left);
-        tp.settings.save(keys::Settings, keys::PposT, c.left);
-        tp.settings.save(keys::Settings, keys::PposW, c.width);
-        tp.settings.save(keys::Settings, keys::PposH, c.width);
-        tp.settings.save(keys::FontSet, keys::chkFontSize, c.fontSize);
+        tp.settings.setText(keys::PposWS, "0");
+        tp.settings.setText(keys::PposL, c.left);
+        tp.settings.setText(keys::PposT, c.left);
+        tp.settings.setText(keys::PposW, c.width);
+        tp.settings.setText(keys::PposH, c.width);
+        tp.settings.setText(keys::quizWindow::chk.size, c.fontSize);
 
         frmQuiz window(state, tp.platform, lang);
         window.start();
         EXPECT_TRUE(screenArea().intersects(window.geometry())) << c.left;
         EXPECT_GE(window.y(), screenArea().top()) << c.left;
         for (QCheckBox* box : window.chk) {
-            EXPECT_GE(box->font().pointSizeF(), keys::defaults::MinFontSize) << c.fontSize;
-            EXPECT_LE(box->font().pointSizeF(), keys::defaults::MaxFontSize) << c.fontSize;
+            EXPECT_GE(box->font().pointSizeF(), keys::MinFontSize) << c.fontSize;
+            EXPECT_LE(box->font().pointSizeF(), keys::MaxFontSize) << c.fontSize;
         }
         EXPECT_GT(window.chk[0]->height(), 0);
         window.close();
@@ -75,8 +75,8 @@ TEST(HostileSettings, TheChapterWindowOpensOnTheScreen)
         TestPlatform tp;
         QuizState state;
         LanguageTable lang;
-        tp.settings.save(keys::Settings, keys::PposL, left);
-        tp.settings.save(keys::Settings, keys::PposT, "100");
+        tp.settings.setText(keys::PposL, left);
+        tp.settings.setText(keys::PposT, "100");
         state.PendingPath = writeFile(tp.dir(), "quiz.txt", "Pick one\r\n*yes\r\nno\r\n");
         frmChapters window(state, tp.platform, lang);
         window.start();

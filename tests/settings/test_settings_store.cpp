@@ -26,16 +26,16 @@ protected:
 TEST_F(SettingsStoreTest, MissingKeysGiveTheReadersDefault)
 {
     SettingsStore store(iniPath());
-    EXPECT_EQ(store.get(keys::Settings, keys::Skin, keys::defaults::Skin), "None");
-    EXPECT_EQ(store.get(keys::Settings, keys::Language), "");
-    EXPECT_TRUE(store.getBool(keys::Settings, keys::Splash, keys::defaults::Splash));
-    EXPECT_FALSE(store.getBool(keys::Settings, keys::Music, keys::defaults::Music));
-    EXPECT_EQ(store.getInt(keys::Settings, keys::TipNum, keys::defaults::TipNum), 1);
-    EXPECT_EQ(store.getNumber(keys::Settings, keys::PposL, -1), -1);
+    EXPECT_EQ(store.get(keys::Skin), "None");
+    EXPECT_EQ(store.get(keys::Language), "");
+    EXPECT_TRUE(store.get(keys::Splash));
+    EXPECT_FALSE(store.get(keys::Music));
+    EXPECT_EQ(store.get(keys::TipNum), 1);
+    EXPECT_EQ(store.get(keys::PposL), -1);
 
     // A key in a section that exists is still missing.
-    ASSERT_TRUE(store.save(keys::Settings, keys::Music, "True"));
-    EXPECT_EQ(store.getInt(keys::Settings, keys::TipNum, 1), 1);
+    ASSERT_TRUE(store.setText(keys::Music, "True"));
+    EXPECT_EQ(store.get(keys::TipNum), 1);
 
     // Emptied is not missing: an empty entry reads as empty text.
     ASSERT_TRUE(store.save(keys::PreviousFiles, keys::PreviousFileKeys[3], ""));
@@ -46,14 +46,14 @@ TEST_F(SettingsStoreTest, SavedValuesAreOnDiskAtOnceAndReadByANewStore)
 {
     {
         SettingsStore store(iniPath());
-        ASSERT_TRUE(store.save(keys::Settings, keys::Language, "Deu"));
-        ASSERT_TRUE(store.saveNumber(keys::Settings, keys::PposL, 1234.5));
+        ASSERT_TRUE(store.setText(keys::Language, "Deu"));
+        ASSERT_TRUE(store.set(keys::PposL, 1234.5));
         // Durable before the store goes away.
         EXPECT_TRUE(fileBytes().contains("Language=Deu")) << fileBytes().constData();
     }
     SettingsStore reopened(iniPath());
-    EXPECT_EQ(reopened.get(keys::Settings, keys::Language), "Deu");
-    EXPECT_EQ(reopened.getNumber(keys::Settings, keys::PposL, -1), 1234.5);
+    EXPECT_EQ(reopened.get(keys::Language), "Deu");
+    EXPECT_EQ(reopened.get(keys::PposL), 1234.5);
 }
 
 TEST_F(SettingsStoreTest, TheUsersStoreIsOrbaIniUnderTheConfigFolder)
@@ -63,9 +63,9 @@ TEST_F(SettingsStoreTest, TheUsersStoreIsOrbaIniUnderTheConfigFolder)
     SettingsStore store;
     EXPECT_EQ(QDir::cleanPath(QFile::decodeName(QByteArray::fromStdString(store.filePath()))),
               QDir::cleanPath(config + QStringLiteral("/ORBA/ORBA.ini")));
-    ASSERT_TRUE(store.save(keys::Settings, keys::TipNum, "7"));
+    ASSERT_TRUE(store.setText(keys::TipNum, "7"));
     EXPECT_TRUE(QFile::exists(config + QStringLiteral("/ORBA/ORBA.ini")));
-    EXPECT_EQ(SettingsStore().getInt(keys::Settings, keys::TipNum, 1), 7);
+    EXPECT_EQ(SettingsStore().get(keys::TipNum), 7);
 }
 
 TEST_F(SettingsStoreTest, ASaveThatCannotBeWrittenReportsFailure)
@@ -75,7 +75,7 @@ TEST_F(SettingsStoreTest, ASaveThatCannotBeWrittenReportsFailure)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsStore store(QFile::encodeName(dir_.filePath(QStringLiteral("file/ORBA.ini"))).toStdString());
-    EXPECT_FALSE(store.save(keys::Settings, keys::Language, "Esp"));
+    EXPECT_FALSE(store.setText(keys::Language, "Esp"));
 }
 
 TEST_F(SettingsStoreTest, BooleansReadInEitherFormAndAnyLetterCase)
@@ -94,8 +94,8 @@ TEST_F(SettingsStoreTest, BooleansReadInEitherFormAndAnyLetterCase)
     };
     SettingsStore store(iniPath());
     for (const Case& c : cases) {
-        ASSERT_TRUE(store.save(keys::Settings, keys::Splash, c.stored));
-        EXPECT_EQ(store.getBool(keys::Settings, keys::Splash, c.def), c.expected)
+        ASSERT_TRUE(store.setText(keys::Splash, c.stored));
+        EXPECT_EQ(store.get(keys::Splash.withDefault(c.def)), c.expected)
             << "stored \"" << c.stored << "\", default " << c.def;
     }
 }
@@ -103,29 +103,29 @@ TEST_F(SettingsStoreTest, BooleansReadInEitherFormAndAnyLetterCase)
 TEST_F(SettingsStoreTest, BooleansAreWrittenInTheFormTheKeyUses)
 {
     SettingsStore store(iniPath());
-    ASSERT_TRUE(store.saveBool(keys::Settings, keys::Tips, false, BoolForm::TrueFalse));
-    ASSERT_TRUE(store.saveBool(keys::Settings, keys::Splash, true, BoolForm::TrueFalse));
-    ASSERT_TRUE(store.saveBool(keys::Settings, keys::AutoPic, true, BoolForm::MinusOneZero));
-    ASSERT_TRUE(store.saveBool(keys::Settings, keys::PicOnTop, false, BoolForm::MinusOneZero));
-    EXPECT_EQ(store.get(keys::Settings, keys::Tips), "False");
-    EXPECT_EQ(store.get(keys::Settings, keys::Splash), "True");
-    EXPECT_EQ(store.get(keys::Settings, keys::AutoPic), "-1");
-    EXPECT_EQ(store.get(keys::Settings, keys::PicOnTop), "0");
-    EXPECT_FALSE(store.getBool(keys::Settings, keys::Tips, true));
-    EXPECT_TRUE(store.getBool(keys::Settings, keys::AutoPic, false));
+    ASSERT_TRUE(store.set(keys::Tips, false));
+    ASSERT_TRUE(store.set(keys::Splash, true));
+    ASSERT_TRUE(store.set(keys::AutoPic, true));
+    ASSERT_TRUE(store.set(keys::PicOnTop, false));
+    EXPECT_EQ(store.getText(keys::Tips), "False");
+    EXPECT_EQ(store.getText(keys::Splash), "True");
+    EXPECT_EQ(store.getText(keys::AutoPic), "-1");
+    EXPECT_EQ(store.getText(keys::PicOnTop), "0");
+    EXPECT_FALSE(store.get(keys::Tips));
+    EXPECT_TRUE(store.get(keys::AutoPic.withDefault(false)));
 }
 
 TEST_F(SettingsStoreTest, NumbersAreWrittenShortAndReadByTheirLeadingNumber)
 {
     SettingsStore store(iniPath());
-    ASSERT_TRUE(store.saveNumber(keys::Settings, keys::PposW, 9600));
-    ASSERT_TRUE(store.saveNumber(keys::Settings, keys::PposH, 7200.5));
-    ASSERT_TRUE(store.saveNumber(keys::Settings, keys::PposT, -999));
-    ASSERT_TRUE(store.saveInt(keys::Settings, keys::PposWS, 2));
-    EXPECT_EQ(store.get(keys::Settings, keys::PposW), "9600");
-    EXPECT_EQ(store.get(keys::Settings, keys::PposH), "7200.5");
-    EXPECT_EQ(store.get(keys::Settings, keys::PposT), "-999");
-    EXPECT_EQ(store.get(keys::Settings, keys::PposWS), "2");
+    ASSERT_TRUE(store.set(keys::PposW, 9600));
+    ASSERT_TRUE(store.set(keys::PposH, 7200.5));
+    ASSERT_TRUE(store.set(keys::PposT, -999));
+    ASSERT_TRUE(store.set(keys::PposWS, 2));
+    EXPECT_EQ(store.getText(keys::PposW), "9600");
+    EXPECT_EQ(store.getText(keys::PposH), "7200.5");
+    EXPECT_EQ(store.getText(keys::PposT), "-999");
+    EXPECT_EQ(store.getText(keys::PposWS), "2");
 
     struct Case {
         const char* stored;
@@ -138,9 +138,9 @@ TEST_F(SettingsStoreTest, NumbersAreWrittenShortAndReadByTheirLeadingNumber)
         {"", 77, 77},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(store.save(keys::FontSet, keys::QuestionFontSize, c.stored));
-        EXPECT_EQ(store.getInt(keys::FontSet, keys::QuestionFontSize, 77), c.asInt) << '"' << c.stored << '"';
-        EXPECT_EQ(store.getNumber(keys::FontSet, keys::QuestionFontSize, 77), c.asNumber) << '"' << c.stored << '"';
+        ASSERT_TRUE(store.setText(keys::quizWindow::Question.size, c.stored));
+        EXPECT_EQ(store.getInt(keys::FontSet, keys::quizWindow::Question.size.key, 77), c.asInt) << '"' << c.stored << '"';
+        EXPECT_EQ(store.getNumber(keys::FontSet, keys::quizWindow::Question.size.key, 77), c.asNumber) << '"' << c.stored << '"';
     }
 }
 
@@ -192,10 +192,10 @@ TEST_F(SettingsStoreTest, SectionsAndKeysMatchInAnyLetterCase)
 {
     SettingsStore store(iniPath());
     ASSERT_TRUE(store.save("settings", "LANGUAGE", "Fra"));
-    EXPECT_EQ(store.get(keys::Settings, keys::Language), "Fra");
+    EXPECT_EQ(store.getText(keys::Language), "Fra");
 
     // Writing through the usual spelling replaces the entry instead of adding one.
-    ASSERT_TRUE(store.save(keys::Settings, keys::Language, "Nor"));
+    ASSERT_TRUE(store.setText(keys::Language, "Nor"));
     EXPECT_EQ(store.get("SETTINGS", "language"), "Nor");
     const QByteArray bytes = fileBytes();
     EXPECT_EQ(bytes.count("Nor"), 1);
@@ -217,13 +217,10 @@ TEST_F(SettingsStoreTest, BoundedNumbersStayInTheirRangeWhateverTheFileHolds)
         {"99999999999999999999999999999999999999", 72}, {"abc", 10}, {"", 10},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(store.save(keys::FontSet, keys::chkFontSize, c.stored));
-        EXPECT_EQ(store.getNumberWithin(keys::FontSet, keys::chkFontSize, 10, keys::defaults::MinFontSize,
-                                        keys::defaults::MaxFontSize),
-                  c.expected)
-            << c.stored;
+        ASSERT_TRUE(store.setText(keys::quizWindow::chk.size, c.stored));
+        EXPECT_EQ(store.get(keys::quizWindow::chk.size.withDefault(10)), c.expected) << c.stored;
     }
     // A value past what a double holds reads as 0, as any number does that cannot be read.
-    ASSERT_TRUE(store.save(keys::FontSet, keys::chkFontSize, "1e999"));
-    EXPECT_EQ(store.getNumberWithin(keys::FontSet, keys::chkFontSize, 10, 4, 72), 4);
+    ASSERT_TRUE(store.setText(keys::quizWindow::chk.size, "1e999"));
+    EXPECT_EQ(store.get(keys::quizWindow::chk.size), 4);
 }

@@ -1,3 +1,4 @@
+#include "settings/Keys.h"
 #include "settings/SettingsStore.h"
 #include "shared_ui/WindowPlace.h"
 
@@ -59,13 +60,16 @@ TEST(WindowPlace, StoredPlacesAreBoundedBeforeTheyReachPixels)
 {
     QTemporaryDir dir;
     SettingsStore store(QFile::encodeName(dir.filePath(QStringLiteral("ORBA.ini"))).toStdString());
-    ASSERT_TRUE(store.save("Settings", "PposL", "20000000000"));
-    ASSERT_TRUE(store.save("Settings", "PposT", "-1e308"));
-    ASSERT_TRUE(store.save("Settings", "PposW", "1e999"));
-    EXPECT_EQ(windowplace::readTwips(store, "Settings", "PposL", 0), windowplace::MaxTwips);
-    EXPECT_EQ(windowplace::readTwips(store, "Settings", "PposT", 0), -windowplace::MaxTwips);
-    EXPECT_EQ(windowplace::readTwips(store, "Settings", "PposW", 13000, 12000), 12000); // reads as 0
-    EXPECT_EQ(windowplace::readTwips(store, "Settings", "PposH", 100, 12000), 12000);   // missing
+    ASSERT_TRUE(store.setText(keys::PposL, "20000000000"));
+    ASSERT_TRUE(store.setText(keys::PposT, "-1e308"));
+    ASSERT_TRUE(store.setText(keys::PposW, "1e999"));
+    ASSERT_TRUE(store.setText(keys::SkribposH, "-3"));
+    EXPECT_EQ(store.get(keys::PposL), keys::MaxTwips);
+    EXPECT_EQ(store.get(keys::PposT), -keys::MaxTwips);
+    EXPECT_EQ(store.get(keys::PposW), 0);        // too large to read: 0, as any unreadable number
+    EXPECT_EQ(store.get(keys::SkribposH), 0);    // no size is negative
+    EXPECT_EQ(store.get(keys::PposH), 0);        // missing
+    EXPECT_EQ(store.get(keys::SkribposW), 12000); // missing, with its own default
 
     // The widest stored place still lands on the screen the window can use.
     QWidget window;

@@ -29,7 +29,7 @@ struct Tips {
 
     void write(const std::string& bytes) const { std::ofstream(tp.dir() + "/QTips.txt", std::ios::binary) << bytes; }
     void writeFive() const { write("tip 1\r\ntip 2\r\ntip 3\r\ntip 4\r\ntip 5\r\n"); }
-    std::string stored() const { return tp.settings.get(keys::Settings, keys::QTipNum, "none"); }
+    std::string stored() const { return tp.settings.get(keys::QTipNum.section, keys::QTipNum.key, "none"); }
     std::unique_ptr<frmQTip> open() { return std::make_unique<frmQTip>(tp.platform); }
 };
 
@@ -72,7 +72,7 @@ TEST(TipWindow, TheLastTipDisablesNextAndStartsOverNextTime)
 {
     Tips tips;
     tips.writeFive();
-    tips.tp.settings.saveInt(keys::Settings, keys::QTipNum, 5);
+    tips.tp.settings.set(keys::QTipNum, 5);
     {
         auto tip = tips.open();
         EXPECT_EQ(shown(*tip), QStringLiteral("tip 5"));
@@ -92,7 +92,7 @@ TEST(TipWindow, MarkingAfterTwoStepsMakesTheNextStartShowTheTipAfter)
 {
     Tips tips;
     tips.writeFive();
-    tips.tp.settings.saveInt(keys::Settings, keys::QTipNum, 2);
+    tips.tp.settings.set(keys::QTipNum, 2);
     {
         auto tip = tips.open();
         tip->show();
@@ -171,9 +171,9 @@ TEST(TipWindow, ShowTipsAtStartupIsStored)
     auto tip = tips.open();
     tip->show();
     QTest::mouseClick(tip->chkShowTips, Qt::LeftButton, {}, QPoint(8, tip->chkShowTips->height() / 2));
-    EXPECT_EQ(tips.tp.settings.get(keys::Settings, keys::QTips), "False");
+    EXPECT_EQ(tips.tp.settings.getText(keys::QTips), "False");
     QTest::mouseClick(tip->chkShowTips, Qt::LeftButton, {}, QPoint(8, tip->chkShowTips->height() / 2));
-    EXPECT_EQ(tips.tp.settings.get(keys::Settings, keys::QTips), "True");
+    EXPECT_EQ(tips.tp.settings.getText(keys::QTips), "True");
 }
 
 TEST(TipWindow, AnyKeyClosesItButAccessKeysStillWork)

@@ -79,7 +79,7 @@ struct Editor {
 
     Editor()
     {
-        tp.settings.saveBool(keys::Settings, keys::QTips, false, BoolForm::TrueFalse);
+        tp.settings.set(keys::QTips, false);
         window.onProgramEnd = [this] { ++ended; };
         window.start();
     }
@@ -103,15 +103,15 @@ TEST(Skrib, StartsUntitledWithItsFontSize)
     EXPECT_FALSE(e.state.TextChanged);
 
     TestPlatform odd;
-    odd.settings.save(keys::Settings, keys::SkribFSize, "11");
-    odd.settings.saveBool(keys::Settings, keys::QTips, false, BoolForm::TrueFalse);
+    odd.settings.setText(keys::SkribFSize, "11");
+    odd.settings.set(keys::QTips, false);
     SkribState state;
     frmSkrib window(state, odd.platform);
     window.start();
     EXPECT_EQ(state.EditorFontSize, 10);
     window.setFontSize(3);
     EXPECT_EQ(window.txtT->font().pointSize(), 16);
-    EXPECT_EQ(odd.settings.get(keys::Settings, keys::SkribFSize), "16");
+    EXPECT_EQ(odd.settings.getText(keys::SkribFSize), "16");
     EXPECT_TRUE(window.mnuViewSize[3]->isChecked());
     EXPECT_FALSE(window.mnuViewSize[0]->isChecked());
 }
@@ -305,7 +305,7 @@ TEST(Skrib, DiscardingChangesAsksFirst)
     e.tp.dialogs.expectMessage(MsgAnswer::No);
     e.window.close();
     EXPECT_EQ(e.ended, 1);
-    EXPECT_EQ(e.tp.settings.get(keys::Settings, keys::SkribposWS), "0");
+    EXPECT_EQ(e.tp.settings.getText(keys::SkribposWS), "0");
 }
 
 TEST(Skrib, AFailedSaveSaysWhyAndKeepsTheChanges)

@@ -22,11 +22,11 @@ TEST(SkribHostileSettings, TheEditorOpensOnTheScreen)
     for (const Case& c : cases) {
         TestPlatform tp;
         SkribState state;
-        tp.settings.saveBool(keys::Settings, keys::QTips, false, BoolForm::TrueFalse);
-        tp.settings.save(keys::Settings, keys::SkribposL, c.left);
-        tp.settings.save(keys::Settings, keys::SkribposT, c.left);
-        tp.settings.save(keys::Settings, keys::SkribposW, c.width);
-        tp.settings.save(keys::Settings, keys::SkribposH, c.width);
+        tp.settings.set(keys::QTips, false);
+        tp.settings.setText(keys::SkribposL, c.left);
+        tp.settings.setText(keys::SkribposT, c.left);
+        tp.settings.setText(keys::SkribposW, c.width);
+        tp.settings.setText(keys::SkribposH, c.width);
         frmSkrib window(state, tp.platform);
         window.start();
         EXPECT_TRUE(screen.intersects(window.geometry())) << c.left;

@@ -150,8 +150,8 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
 
 void frmFileInfo::placeWindow()
 {
-    const double left = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposL, -1);
-    const double top = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposT, -1);
+    const double left = platform_.settings.get(keys::PposL);
+    const double top = platform_.settings.get(keys::PposT);
     if (left < 0 || top < 0) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect r = frameGeometry();

@@ -31,7 +31,7 @@ TwipsRect toTwips(const QRect& r)
 }
 } // namespace
 
-PictureForm::PictureForm(Platform& platform, std::string_view leftKey, std::string_view topKey, QWidget* parent)
+PictureForm::PictureForm(Platform& platform, const Setting<double>& leftKey, const Setting<double>& topKey, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       platform_(platform), leftKey_(leftKey), topKey_(topKey)
 {
@@ -93,8 +93,8 @@ void PictureForm::open(const std::string& folder, const std::string& tagName, co
         Label1->hide();
         Label2->hide();
         setFixedSize(picture.size());
-        const double left = windowplace::readTwips(platform_.settings, keys::Settings, leftKey_, -1);
-        const double top = windowplace::readTwips(platform_.settings, keys::Settings, topKey_, -1);
+        const double left = platform_.settings.get(leftKey_);
+        const double top = platform_.settings.get(topKey_);
         if (left == -1) {
             const TwipsPoint at = firstPicturePlace(quiz, static_cast<int>(pixelsToTwips(width())));
             move(twipsToPoint(at.left, at.top));
@@ -121,8 +121,8 @@ void PictureForm::open(const std::string& folder, const std::string& tagName, co
 
 void PictureForm::closeEvent(QCloseEvent* event)
 {
-    platform_.settings.saveNumber(keys::Settings, leftKey_, pixelsToTwips(x()));
-    platform_.settings.saveNumber(keys::Settings, topKey_, pixelsToTwips(y()));
+    platform_.settings.set(leftKey_, pixelsToTwips(x()));
+    platform_.settings.set(topKey_, pixelsToTwips(y()));
     QDialog::closeEvent(event);
     if (onClosed)
         onClosed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Setting.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -28,14 +30,14 @@ public:
     QLabel* Label2;
 
 protected:
-    PictureForm(Platform& platform, std::string_view leftKey, std::string_view topKey, QWidget* parent);
+    PictureForm(Platform& platform, const Setting<double>& leftKey, const Setting<double>& topKey, QWidget* parent);
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Platform& platform_;
-    std::string_view leftKey_;
-    std::string_view topKey_;
+    Setting<double> leftKey_;
+    Setting<double> topKey_;
 };
 
 // The question's picture.

@@ -342,29 +342,25 @@ void frmQuiz::buildControls()
 void frmQuiz::applyFonts()
 {
     using namespace keys;
-    auto read = [this](std::string_view name, std::string_view size, std::string_view bold, std::string_view italic,
-                       const defaults::FontDefault& def) {
-        QFont f(toQString(platform_.settings.get(FontSet, name, def.name)));
-        f.setPointSizeF(platform_.settings.getNumberWithin(FontSet, size, def.size, defaults::MinFontSize,
-                                                           defaults::MaxFontSize));
-        f.setBold(platform_.settings.getBool(FontSet, bold, def.bold));
-        f.setItalic(platform_.settings.getBool(FontSet, italic, def.italic));
+    auto read = [this](const FontKeys& keys) {
+        QFont f(toQString(platform_.settings.get(keys.name)));
+        f.setPointSizeF(platform_.settings.get(keys.size));
+        f.setBold(platform_.settings.get(keys.bold));
+        f.setItalic(platform_.settings.get(keys.italic));
         return f;
     };
-    auto align = [this](std::string_view key) {
-        const int a = platform_.settings.getInt(FontSet, key, 0);
+    auto align = [this](const Setting<int>& key) {
+        const int a = platform_.settings.get(key);
         return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     };
-    txtQuestion->setFont(read(QuestionFontName, QuestionFontSize, QuestionFontBold, QuestionFontItalic,
-                              defaults::quizWindow::Question));
+    txtQuestion->setFont(read(quizWindow::Question));
     txtQuestion->setProperty("orbaAlign", static_cast<int>(align(QuestionAlign)));
-    txtHelpComment->setFont(read(HelpCommentFontName, HelpCommentFontSize, HelpCommentFontBold,
-                                 HelpCommentFontItalic, defaults::quizWindow::HelpComment));
+    txtHelpComment->setFont(read(quizWindow::HelpComment));
     txtHelpComment->setProperty("orbaAlign", static_cast<int>(align(HelpAlign)));
-    const QFont essay = read(EssayFontName, EssayFontSize, EssayFontBold, EssayFontItalic, defaults::quizWindow::Essay);
+    const QFont essay = read(quizWindow::Essay);
     for (QPlainTextEdit* e : txtEssay)
         e->setFont(essay);
-    const QFont choice = read(chkFontName, chkFontSize, chkFontBold, chkFontItalic, defaults::quizWindow::chk);
+    const QFont choice = read(quizWindow::chk);
     for (QCheckBox* box : chk)
         box->setFont(choice);
 }
@@ -402,13 +398,12 @@ void frmQuiz::start()
 
 void frmQuiz::restoreWindowPlace()
 {
-    const int windowState = platform_.settings.getInt(keys::Settings, keys::PposWS, -1);
+    const int windowState = platform_.settings.get(keys::PposWS);
     if (windowState == 0) {
-        using windowplace::readTwips;
-        const double w = readTwips(platform_.settings, keys::Settings, keys::PposW, 0, kQuizMinWidth);
-        const double h = readTwips(platform_.settings, keys::Settings, keys::PposH, 0, kQuizMinHeight);
-        const double l = readTwips(platform_.settings, keys::Settings, keys::PposL, 0);
-        const double t = readTwips(platform_.settings, keys::Settings, keys::PposT, 0);
+        const double w = std::max(platform_.settings.get(keys::PposW), double{kQuizMinWidth});
+        const double h = std::max(platform_.settings.get(keys::PposH), double{kQuizMinHeight});
+        const double l = platform_.settings.get(keys::PposL.withDefault(0));
+        const double t = platform_.settings.get(keys::PposT.withDefault(0));
         windowplace::setPlace(*this, twipsToRect(l, t, w, h));
     } else if (windowState == 2) {
         setWindowState(Qt::WindowMaximized);
@@ -420,14 +415,14 @@ void frmQuiz::restoreWindowPlace()
 void frmQuiz::saveWindowPlace()
 {
     const int windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    platform_.settings.saveInt(keys::Settings, keys::PposWS, windowState);
+    platform_.settings.set(keys::PposWS, windowState);
     if (windowState != 0)
         return;
     const QRect g = geometry();
-    platform_.settings.saveNumber(keys::Settings, keys::PposL, pixelsToTwips(g.x()));
-    platform_.settings.saveNumber(keys::Settings, keys::PposT, pixelsToTwips(g.y()));
-    platform_.settings.saveNumber(keys::Settings, keys::PposW, pixelsToTwips(g.width()));
-    platform_.settings.saveNumber(keys::Settings, keys::PposH, pixelsToTwips(g.height()));
+    platform_.settings.set(keys::PposL, pixelsToTwips(g.x()));
+    platform_.settings.set(keys::PposT, pixelsToTwips(g.y()));
+    platform_.settings.set(keys::PposW, pixelsToTwips(g.width()));
+    platform_.settings.set(keys::PposH, pixelsToTwips(g.height()));
 }
 
 void frmQuiz::closeEvent(QCloseEvent* event)
@@ -677,7 +672,7 @@ void frmQuiz::ShowEssay()
 void frmQuiz::ShowFlashCard()
 {
     std::string text = "\r\n" + lang_.text("Flash Card Mode") + "\r\n\r\n(" + lang_.text("answer to yourself, hit submit answer");
-    if (!platform_.settings.getBool(keys::Settings, keys::AutoHelp, true))
+    if (!platform_.settings.get(keys::AutoHelp))
         text += lang_.text(", check the help [?] button");
     text += ")";
     txtFlash->setText(toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -871,7 +866,7 @@ void frmQuiz::ShowSummary()
     Timer1->stop();
     closePictures();
     const bool maximized = isMaximized();
-    platform_.settings.saveInt(keys::Settings, keys::PposWS, maximized ? 2 : isMinimized() ? 1 : 0);
+    platform_.settings.set(keys::PposWS, maximized ? 2 : isMinimized() ? 1 : 0);
     const QRect place = geometry();
     if (!maximized) {
         saveWindowPlace();
@@ -884,7 +879,7 @@ void frmQuiz::ShowSummary()
 
 void frmQuiz::playResponse(char kind)
 {
-    if (!platform_.settings.getBool(keys::Settings, keys::SoundResponses, true))
+    if (!platform_.settings.get(keys::SoundResponses))
         return;
     platform_.rng.seedFromTimeOfDay();
     const std::string file = responseFile(dataFile("~Sounds"), kind, kind == 'C' ? rightSoundTop_ : wrongSoundTop_,
@@ -950,7 +945,7 @@ void frmQuiz::RedisplayQuestion()
         if (!answerable) {
             setColours(cmdHelp, kPaleYellow, Qt::black);
             cmdHelp->show();
-            if (platform_.settings.getBool(keys::Settings, keys::AutoHelp, true))
+            if (platform_.settings.get(keys::AutoHelp))
                 toggleHelp();
         }
         shownWrong_ = false;
@@ -1026,7 +1021,7 @@ void frmQuiz::findQuestionPicture()
         return;
     questionPictureName_ = pictureTagName(question);
     cmdPic->show();
-    if (platform_.settings.getBool(keys::Settings, keys::AutoPic, true))
+    if (platform_.settings.get(keys::AutoPic))
         openPicture(false);
 }
 
@@ -1038,7 +1033,7 @@ void frmQuiz::showHelpButton()
     findHelpPicture();
     cmdHelp->setText(QStringLiteral("? "));
     cmdHelp->show();
-    if (platform_.settings.getBool(keys::Settings, keys::AutoHelp, true))
+    if (platform_.settings.get(keys::AutoHelp))
         toggleHelp();
 }
 
@@ -1049,7 +1044,7 @@ void frmQuiz::findHelpPicture()
     if (pictureTagPos(help) == 0)
         return;
     helpPictureName_ = pictureTagName(help);
-    if (!platform_.settings.getBool(keys::Settings, keys::TurnOffExplain, false))
+    if (!platform_.settings.get(keys::TurnOffExplain))
         openPicture(true);
 }
 
@@ -1094,7 +1089,7 @@ void frmQuiz::openPicture(bool help)
     PictureForm* form = help ? static_cast<PictureForm*>(helpPicForm_.get()) : static_cast<PictureForm*>(picForm_.get());
     submitWasEnabled_ = cmdSubmit->isEnabled();
     form->open(state_.PictureFolder, help ? helpPictureName_ : questionPictureName_, frameGeometry(),
-               platform_.settings.getBool(keys::Settings, keys::PicOnTop, false));
+               platform_.settings.get(keys::PicOnTop));
 }
 
 void frmQuiz::closePictures()

@@ -151,8 +151,8 @@ void frmChapters::applyLayout()
 
 void frmChapters::placeWindow()
 {
-    const double left = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposL, -1);
-    const double top = windowplace::readTwips(platform_.settings, keys::Settings, keys::PposT, -1);
+    const double left = platform_.settings.get(keys::PposL);
+    const double top = platform_.settings.get(keys::PposT);
     if (left < 0 || top < 0)
         windowplace::centre(*this);
     else
@@ -313,10 +313,10 @@ void frmChapters::quizMe()
 
     state_.WindowMode = "Chapters";
     const int windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    platform_.settings.saveInt(keys::Settings, keys::PposWS, windowState);
+    platform_.settings.set(keys::PposWS, windowState);
     if (windowState == 0) {
-        platform_.settings.saveNumber(keys::Settings, keys::PposL, pixelsToTwips(x()));
-        platform_.settings.saveNumber(keys::Settings, keys::PposT, pixelsToTwips(y()));
+        platform_.settings.set(keys::PposL, pixelsToTwips(x()));
+        platform_.settings.set(keys::PposT, pixelsToTwips(y()));
     }
     closingByProgram_ = true;
     close();
