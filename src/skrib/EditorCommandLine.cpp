@@ -1,6 +1,6 @@
 #include "skrib/EditorCommandLine.h"
 
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
 #include "quizfile/KeyLine.h"

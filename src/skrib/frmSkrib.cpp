@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
 #include "platform/ShellCommands.h"
 #include "platform/Server.h"
 #include "platform/units.h"

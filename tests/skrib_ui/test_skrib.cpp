@@ -34,22 +34,7 @@ namespace {
 // Answers the password dialog the next time it is up, as a person would.
 void whenLoginShown(std::function<void(frmLogin*)> act)
 {
-    auto* timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, waited] {
-        *waited += 10;
-        if (auto* login = dynamic_cast<frmLogin*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(login);
-        } else if (*waited > 5000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the password dialog did not appear";
-        }
-    });
-    timer->start();
+    whenModalShown<frmLogin>(std::move(act));
 }
 
 void typePassword(const QString& password, bool remember = false)
@@ -62,18 +47,10 @@ void typePassword(const QString& password, bool remember = false)
     });
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 struct Editor {
     TestPlatform tp;
     SkribState state;
-    ScopedProgramFolder folder{tp.dir()};
+    ScopedProgramFolder folder{tp.folder, tp.dir()};
     frmSkrib window{state, tp.platform};
     int ended = 0;
 
