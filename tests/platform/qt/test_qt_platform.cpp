@@ -6,17 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <vector>
 
 namespace {
-
-std::vector<double> draw(quizfile::Rng& rng)
-{
-    std::vector<double> values;
-    for (int i = 0; i < 5; ++i)
-        values.push_back(rng.fraction());
-    return values;
-}
 
 TEST(QtPlatform, DataFilesAreThoseBesideTheExecutable)
 {
@@ -31,11 +22,12 @@ TEST(QtPlatform, EveryReseedTakesANewSeedFromTheClock)
 {
     QtPlatform qt("ORBA");
     Platform& platform = qt.platform();
-    const std::vector<double> first = draw(platform.rng);
+    // Two equal fractions would mean the clock gave the same seed twice.
+    const double first = platform.rng.fraction();
     platform.reseed();
-    const std::vector<double> second = draw(platform.rng);
+    const double second = platform.rng.fraction();
     platform.reseed();
-    const std::vector<double> third = draw(platform.rng);
+    const double third = platform.rng.fraction();
     EXPECT_NE(second, first);
     EXPECT_NE(third, second);
 }
