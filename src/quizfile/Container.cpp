@@ -34,9 +34,7 @@ Result<KeyLine> keyLineOfLines(const std::vector<std::string>& lines)
 
 bool isMagicLine(std::string_view line)
 {
-    while (!line.empty() && line.back() == ' ')
-        line.remove_suffix(1);
-    return line == kEncryptedMagic;
+    return withoutTrailingSpaces(line) == kEncryptedMagic;
 }
 
 bool isEncrypted(std::string_view fileBytes)

@@ -82,14 +82,7 @@ private:
             at += (text_[at] == '\r' && at + 1 < n && text_[at + 1] == '\n') ? 2 : 1;
         std::string_view line = text_.substr(start, end - start);
         if (!enciphered_)
-            line = trimTrailing(line);
-        return line;
-    }
-
-    static std::string_view trimTrailing(std::string_view line)
-    {
-        while (!line.empty() && line.back() == ' ')
-            line.remove_suffix(1);
+            line = withoutTrailingSpaces(line);
         return line;
     }
 
