@@ -468,20 +468,22 @@ Result<std::string> readScriptBytes(const std::string& path)
     if (!S_ISREG(st.st_mode))
         return Bytes::failure(std::string(kNotRegularFileMessage));
 
-    std::string bytes;
-    bytes.resize(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)));
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), '\0');
     std::size_t got = 0;
     for (;;) {
-        // A file that grew since fstat is read to its new end.
-        if (got == bytes.size())
-            bytes.resize(bytes.size() + 65536);
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        // Past the size fstat gave, read into a small buffer first: the end of
+        // the file must not double the string just to find nothing more.
+        char more[16384];
+        const bool inPlace = got < bytes.size();
+        const ssize_t n = inPlace ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return Bytes::failure("The file could not be read.");
         if (n == 0)
             break;
+        if (!inPlace)
+            bytes.append(more, static_cast<std::size_t>(n));
         got += static_cast<std::size_t>(n);
     }
     bytes.resize(got);
