@@ -111,7 +111,7 @@ bool readPasswordFile(const std::string& file, std::istream& in, std::string& pa
     if (file == "-") {
         std::getline(in, text);
     } else {
-        const auto bytes = readFileBytes(file);
+        const auto bytes = readFileBytes(file, FileKinds::PipesToo);
         if (!bytes.ok()) {
             err = "skrib: " + file + ": " + bytes.error() + "\n";
             return false;

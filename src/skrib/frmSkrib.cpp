@@ -434,11 +434,10 @@ bool frmSkrib::openFile(const std::string& path)
     } else {
         BusyCursor busy;
         // A UTF-8 script keeps every character on screen until it is saved;
-        // the save then says which ones a quiz file cannot hold.
-        std::string_view raw = bytes.value();
+        // the save then says which ones a quiz file cannot hold. A byte-order
+        // mark goes whatever follows it, as when orba reads the script.
+        const std::string_view raw = quizfile::withoutByteOrderMark(bytes.value());
         if (quizfile::looksLikeUtf8(raw)) {
-            if (raw.starts_with("\xEF\xBB\xBF"))
-                raw.remove_prefix(3);
             text = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdU16String();
         } else {
             text = quizfile::ansiToUtf16(raw);

@@ -712,3 +712,23 @@ TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
     EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
 }
+
+TEST(Skrib, AByteOrderMarkNeverShowsWhateverTextFollowsIt)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Windows-1252", "\xEF\xBB\xBFTITL: Caf\xE9\r\nQ?\r\n*yes", QStringLiteral("TITL: Caf\u00E9\nQ?\n*yes")},
+        {"UTF-8", "\xEF\xBB\xBFTITL: Caf\xC3\xA9\r\nQ?\r\n*yes", QStringLiteral("TITL: Caf\u00E9\nQ?\n*yes")},
+        {"ASCII", "\xEF\xBB\xBFTITL: Cafe\r\nQ?\r\n*yes", QStringLiteral("TITL: Cafe\nQ?\n*yes")},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        writeAll(e.path("bom.txt"), c.bytes);
+        ASSERT_TRUE(e.window.openFile(e.path("bom.txt"))) << c.name;
+        EXPECT_EQ(e.window.txtT->toPlainText(), c.shown) << c.name;
+    }
+}

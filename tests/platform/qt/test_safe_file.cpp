@@ -158,3 +158,31 @@ TEST(SafeFile, OtherFailuresKeepTheSystemsReason)
     EXPECT_NE(written.error(), kDiskFullMessage);
     EXPECT_FALSE(written.error().empty());
 }
+
+TEST(SafeFile, ReadingRefusesWhatWouldWaitForever)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string plain = dir.filePath(QStringLiteral("quiz.txt")).toStdString();
+    std::ofstream(plain, std::ios::binary) << "Q\r\n*A\r\n";
+
+    struct Case {
+        std::string path;
+        FileKinds kinds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {fifo, FileKinds::OrdinaryOnly, true},   // nobody writes: opening it would hang
+        {"/dev/zero", FileKinds::OrdinaryOnly, true}, // reading it would never end
+        {"/dev/zero", FileKinds::PipesToo, true},
+        {plain, FileKinds::OrdinaryOnly, false},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = readFileBytes(c.path, c.kinds);
+        EXPECT_EQ(!bytes.ok(), c.refused) << c.path;
+        if (c.refused && !bytes.ok())
+            EXPECT_EQ(bytes.error(), kNotOrdinaryFileMessage) << c.path;
+    }
+    EXPECT_EQ(readFileBytes(plain).value(), "Q\r\n*A\r\n");
+}
