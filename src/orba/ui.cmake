@@ -4,14 +4,24 @@ add_library(orba_ui STATIC
   loader/frmGetTime.cpp
   loader/frmFileInfo.cpp
   setup/FileCommands.cpp
+  setup/SharedMenus.cpp
   setup/frmChapters.cpp
   setup/OrbaApp.cpp
   runner/QuizArt.cpp
   runner/PictureForm.cpp
+  runner/QuizCountdown.cpp
+  runner/QuizHelp.cpp
+  runner/panels/QuestionPanel.cpp
+  runner/panels/ChoicesPanel.cpp
+  runner/panels/BlankPanel.cpp
+  runner/panels/DragDropPanel.cpp
+  runner/panels/EssayPanel.cpp
+  runner/panels/FlashCardPanel.cpp
   runner/frmQuiz.cpp
   results/frmSummary.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(orba_ui PUBLIC orba_core platform shared_ui Qt6::Widgets)
+set_target_properties(orba_ui PROPERTIES AUTOMOC ON)
 
 add_executable(orba main.cpp)
 target_link_libraries(orba PRIVATE orba_ui)
