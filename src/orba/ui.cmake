@@ -5,12 +5,14 @@ add_library(orba_ui STATIC
   loader/frmFileInfo.cpp
   setup/FileCommands.cpp
   setup/SharedMenus.cpp
+  setup/PreviousFilesMenu.cpp
   setup/frmChapters.cpp
   setup/OrbaApp.cpp
   runner/QuizArt.cpp
   runner/PictureForm.cpp
   runner/QuizCountdown.cpp
   runner/QuizHelp.cpp
+  runner/QuizKeys.cpp
   runner/panels/QuestionPanel.cpp
   runner/panels/ChoicesPanel.cpp
   runner/panels/BlankPanel.cpp

@@ -5,6 +5,7 @@
 #include "orba/runner/QuizArt.h"
 #include "orba/runner/QuizCountdown.h"
 #include "orba/runner/QuizHelp.h"
+#include "orba/runner/QuizKeys.h"
 #include "orba/runner/logic/QuizLayout.h"
 #include "orba/runner/logic/SoundResponses.h"
 #include "orba/runner/logic/Tally.h"
@@ -14,13 +15,13 @@
 #include "orba/runner/panels/EssayPanel.h"
 #include "orba/runner/panels/FlashCardPanel.h"
 #include "orba/setup/FileCommands.h"
+#include "orba/setup/PreviousFilesMenu.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
-#include "settings/RecentFiles.h"
 #include "shared_ui/Colours.h"
 #include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
@@ -39,7 +40,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <filesystem>
 
 using quizfile::fromQString;
 using quizfile::toQString;
@@ -72,15 +72,12 @@ frmQuiz::~frmQuiz() = default;
 void frmQuiz::buildMenus()
 {
     menus_ = buildSharedMenus(*menuBar(), *this, platform_, lang_);
-    for (int n = 0; n < 4; ++n) {
-        QAction* entry = new QAction(menus_.mnuFile);
-        entry->setObjectName(QStringLiteral("mnuFilePrevious%1").arg(n));
-        entry->setVisible(false);
-        menus_.mnuFile->insertAction(menus_.mnuFileExit, entry);
-        connect(entry, &QAction::triggered, this, [this, n] { openPreviousFile(n); });
-        mnuFilePrevious[static_cast<std::size_t>(n)] = entry;
-    }
-    menus_.mnuFile->insertSeparator(menus_.mnuFileExit);
+    previousFiles_ = new PreviousFilesMenu(*menus_.mnuFile, menus_.mnuFileExit, platform_);
+    connect(previousFiles_, &PreviousFilesMenu::fileChosen, this, [this](const std::string& path) {
+        // The chapter window opens it without asking.
+        state_.PendingPath = path;
+        leaveForChapterWindow();
+    });
 
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
@@ -197,7 +194,7 @@ void frmQuiz::start()
     applyFonts();
     state_.PendingPath.clear();
     rememberPreviousFile(platform_, state_.QuizPath);
-    refreshPreviousFiles();
+    previousFiles_->refresh();
     const std::string sounds = dataFile("~Sounds");
     rightSoundTop_ = soundTop(sounds, 'C');
     wrongSoundTop_ = soundTop(sounds, 'W');
@@ -536,18 +533,6 @@ void frmQuiz::timeExpired()
 
 // --- Files -----------------------------------------------------------------------------------------
 
-void frmQuiz::refreshPreviousFiles()
-{
-    const PreviousFileList list = readPreviousFiles(platform_.settings, keys::PreviousFiles);
-    for (int n = 0; n < 4; ++n) {
-        const std::string caption = previousFileCaption(list, n);
-        QAction* entry = mnuFilePrevious[static_cast<std::size_t>(n)];
-        entry->setText(QString::fromStdString(caption).replace(QStringLiteral("&"), QStringLiteral("&&"))
-                           .replace(0, 2, QStringLiteral("&")));
-        entry->setVisible(!caption.empty());
-    }
-}
-
 void frmQuiz::leaveForChapterWindow()
 {
     countdown_->stop();
@@ -566,44 +551,16 @@ void frmQuiz::openAnother()
     leaveForChapterWindow();
 }
 
-void frmQuiz::openPreviousFile(int n)
-{
-    const std::string path = readPreviousFiles(platform_.settings, keys::PreviousFiles)[static_cast<std::size_t>(n)];
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::exists(path, ec)) {
-        forgetPreviousFile(platform_, path);
-        refreshPreviousFiles();
-        return;
-    }
-    // The chapter window opens it without asking.
-    state_.PendingPath = path;
-    leaveForChapterWindow();
-}
-
 // --- Keyboard ------------------------------------------------------------------------------------
 
 bool frmQuiz::handleKey(QKeyEvent* key, QObject* target)
 {
-    QuizKeyPress press;
-    const bool keypad = key->modifiers() & Qt::KeypadModifier;
-    const int k = key->key();
-    press.inEssayBox = essay_->isInput(target);
-    if (k == Qt::Key_Return || k == Qt::Key_Enter)
-        press.kind = QuizKeyPress::Kind::Enter;
-    else if (k == Qt::Key_Escape)
-        press.kind = QuizKeyPress::Kind::Escape;
-    else if (keypad && k == Qt::Key_Minus)
-        press.kind = QuizKeyPress::Kind::KeypadMinus;
-    else if (keypad && k == Qt::Key_Plus)
-        press.kind = QuizKeyPress::Kind::KeypadPlus;
-    else if (keypad && k >= Qt::Key_0 && k <= Qt::Key_9)
-        press.kind = QuizKeyPress::Kind::KeypadDigit, press.digit = k - Qt::Key_0;
-    else if (k >= Qt::Key_A && k <= Qt::Key_Z && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        press.kind = QuizKeyPress::Kind::Letter, press.letter = static_cast<char>('A' + (k - Qt::Key_A));
-    else
+    std::optional<QuizKeyPress> press = quizKeyPress(*key);
+    if (!press)
         return false;
+    press->inEssayBox = essay_->isInput(target);
     const QuizKeyCommand command =
-        quizKeyCommand(press, state_, typingKind_, help_->pictureButtonShown(), IsAnswerable());
+        quizKeyCommand(*press, state_, typingKind_, help_->pictureButtonShown(), IsAnswerable());
     switch (command.action) {
     case QuizKeyCommand::Action::None:
         return false;

@@ -22,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 class QuizCountdown;
+class PreviousFilesMenu;
 class QuizHelp;
 class frmAbout;
 
@@ -87,8 +88,6 @@ private:
     void playResponse(char kind);
     void openAnother();
     void leaveForChapterWindow();
-    void openPreviousFile(int n);
-    void refreshPreviousFiles();
     void exitProgram();
     bool handleKey(QKeyEvent* key, QObject* target);
 
@@ -104,7 +103,7 @@ private:
     QPushButton* cmdUp = nullptr;
     QLabel* txtTally = nullptr;
     SharedMenus menus_;
-    std::array<QAction*, 4> mnuFilePrevious{};
+    PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
     // Owned by body_, as the controls they show.
     ChoicesPanel* choices_ = nullptr;
     BlankPanel* blank_ = nullptr;
