@@ -16,6 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
+// The quiz window lets its test peer call the step this measures.
+class frmQuizTestPeer {
+public:
+    static void showNext(frmQuiz& window) { window.ShowNextQuestion(); }
+};
+
 namespace {
 
 constexpr int kQuestions = 400;
@@ -67,7 +73,7 @@ void showNext(benchmark::State& st, bool dragDrop)
             state.ReachedNumber = 0;
             st.ResumeTiming();
         }
-        window.ShowNextQuestion();
+        frmQuizTestPeer::showNext(window);
         // What a person sees: the window painted with the new question.
         window.repaint();
         QCoreApplication::processEvents();

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         state.PendingPath = ec ? cl.path : absolute.string();
     }
     OrbaApp orba(state, platform, lang);
-    orba.onProgramEnd = [] { QCoreApplication::exit(0); };
+    QObject::connect(&orba, &OrbaApp::programEnded, &app, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, &app, [&orba] { orba.start(); });
     return app.exec();
 }

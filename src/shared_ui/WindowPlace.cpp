@@ -1,5 +1,8 @@
 #include "shared_ui/WindowPlace.h"
 
+#include "platform/units.h"
+#include "settings/SettingsStore.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -90,6 +93,58 @@ void centre(QWidget& window)
         r.moveCenter(screen->availableGeometry().center());
         window.move(r.topLeft());
     }
+}
+
+int stateOf(const QWidget& window)
+{
+    return window.isMinimized() ? 1 : window.isMaximized() ? 2 : 0;
+}
+
+void restore(QWidget& window, const SettingsStore& store, const PlaceKeys& keys, int minWidth, int minHeight)
+{
+    const int windowState = store.get(keys.state);
+    if (windowState == 0) {
+        const double w = std::max(store.get(keys.width), double{minWidth});
+        const double h = std::max(store.get(keys.height), double{minHeight});
+        const double l = store.get(keys.left.withDefault(0));
+        const double t = store.get(keys.top.withDefault(0));
+        setPlace(window, twipsToRect(l, t, w, h));
+    } else if (windowState == 2) {
+        window.setWindowState(Qt::WindowMaximized);
+    } else if (windowState == -1) {
+        centre(window);
+    }
+}
+
+void save(const QWidget& window, SettingsStore& store, const PlaceKeys& keys)
+{
+    const int windowState = stateOf(window);
+    store.set(keys.state, windowState);
+    if (windowState != 0)
+        return;
+    const QRect g = window.geometry();
+    store.set(keys.left, pixelsToTwips(g.x()));
+    store.set(keys.top, pixelsToTwips(g.y()));
+    store.set(keys.width, pixelsToTwips(g.width()));
+    store.set(keys.height, pixelsToTwips(g.height()));
+}
+
+void restorePosition(QWidget& window, const SettingsStore& store, const Setting<double>& left,
+                     const Setting<double>& top)
+{
+    const double l = store.get(left);
+    const double t = store.get(top);
+    if (l < 0 || t < 0)
+        centre(window);
+    else
+        moveTo(window, twipsToPoint(l, t));
+}
+
+void savePosition(const QWidget& window, SettingsStore& store, const Setting<double>& left,
+                  const Setting<double>& top)
+{
+    store.set(left, pixelsToTwips(window.x()));
+    store.set(top, pixelsToTwips(window.y()));
 }
 
 } // namespace windowplace

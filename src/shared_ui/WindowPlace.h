@@ -11,7 +11,10 @@
 #include <QRect>
 #include <QSize>
 
+#include "settings/Setting.h"
+
 class QWidget;
+class SettingsStore;
 
 namespace windowplace {
 
@@ -31,5 +34,32 @@ void setPlace(QWidget& window, const QRect& wanted);
 void moveTo(QWidget& window, const QPoint& topLeft);
 // Centres the window on the primary screen.
 void centre(QWidget& window);
+
+// A main window's place in the store: its state (0 normal, 1 minimized,
+// 2 maximized, -1 never saved) and, in twips, its normal rectangle.
+struct PlaceKeys {
+    Setting<int> state;
+    Setting<double> left;
+    Setting<double> top;
+    Setting<double> width;
+    Setting<double> height;
+};
+
+// The window's state as the store keeps it: 0 normal, 1 minimized, 2 maximized.
+int stateOf(const QWidget& window);
+
+// Opens the window as it was left: maximized, or at the stored rectangle
+// (no smaller than minWidth x minHeight twips), or centred when the place was
+// never saved. A window left minimized keeps the place it has.
+void restore(QWidget& window, const SettingsStore& store, const PlaceKeys& keys, int minWidth, int minHeight);
+// Writes the window's state, and in the normal state its rectangle.
+void save(const QWidget& window, SettingsStore& store, const PlaceKeys& keys);
+
+// A window that keeps only where it stands: moved to the stored left and top,
+// or centred when either is negative (never saved).
+void restorePosition(QWidget& window, const SettingsStore& store, const Setting<double>& left,
+                     const Setting<double>& top);
+void savePosition(const QWidget& window, SettingsStore& store, const Setting<double>& left,
+                  const Setting<double>& top);
 
 } // namespace windowplace

@@ -316,7 +316,7 @@ TEST(Loader, MinimumVersionAndOptions)
         EXPECT_EQ(l.state.MonoFont, c.mono) << c.value;
         EXPECT_EQ(l.state.SequentialPick, c.seq) << c.value;
         EXPECT_EQ(l.state.RecycleIncorrect, c.recycle) << c.value;
-        EXPECT_EQ(l.state.FeedbackMode, c.feedback) << c.value;
+        EXPECT_EQ(static_cast<int>(l.state.FeedbackMode), c.feedback) << c.value;
     }
 }
 
@@ -408,16 +408,16 @@ TEST(Loader, ResetForANewScriptClearsTheHeader)
 {
     auto l = load(script({"TIME: 5", "MVER: <NOFB><MONO>", "Q", "a", ""}));
     ASSERT_EQ(l.state.TimerSeconds, 300);
-    l.state.WindowMode = "Quiz";
+    l.state.WindowMode = modes::Window::Quiz;
     l.state.resetForNewScript();
     quizfile::Rng rng(3);
     FakePrompts prompts;
     loadScriptText(l.state, script({"Q", "a", ""}), "", rng, prompts);
     EXPECT_EQ(l.state.TimerSeconds, 0);
     EXPECT_FALSE(l.state.MonoFont);
-    EXPECT_EQ(l.state.FeedbackMode, 0);
+    EXPECT_EQ(l.state.FeedbackMode, modes::Feedback::Shown);
     EXPECT_EQ(l.state.BankCount, 1);
-    EXPECT_EQ(l.state.WindowMode, "Quiz");
+    EXPECT_EQ(l.state.WindowMode, modes::Window::Quiz);
 }
 
 TEST(Loader, NamesComeFromThePath)

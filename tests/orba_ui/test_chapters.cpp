@@ -31,8 +31,8 @@ struct ChapterWindow {
 
     ChapterWindow()
     {
-        window.onQuizReady = [this] { ++quizReady; };
-        window.onProgramEnd = [this] { ++programEnd; };
+        QObject::connect(&window, &frmChapters::quizReady, [this] { ++quizReady; });
+        QObject::connect(&window, &frmChapters::programEndWanted, [this] { ++programEnd; });
     }
 
     std::string file(const std::string& name, const std::string& bytes) { return writeFile(tp.dir(), name, bytes); }
@@ -105,7 +105,7 @@ TEST(Chapters, TheWholeRoadFromCommandLineToDrawnQuiz)
     EXPECT_EQ(w.state.QuizCodes, "B0003B0004B0005"); // <SEQQ>: file order
     EXPECT_EQ(w.state.QuizKind[2], "[MC]");
     EXPECT_EQ(w.state.QuizChoices[3][1], "zero"); // fill in the blank keeps slot order
-    EXPECT_EQ(w.state.WindowMode, "Chapters");
+    EXPECT_EQ(w.state.WindowMode, modes::Window::Chapters);
     EXPECT_FALSE(w.window.isVisible());
     EXPECT_EQ(w.programEnd, 0);
     EXPECT_EQ(w.tp.settings.getText(keys::PposWS), "0");
@@ -254,7 +254,7 @@ TEST(Chapters, ExitFromTheInformationScreenEndsTheProgram)
 {
     ChapterWindow w;
     w.state.PendingPath = w.file("q.txt", "TITL: x\r\nQ\r\n*a\r\n");
-    whenModalShown<frmFileInfo>([](frmFileInfo* info) { info->mnuFileExit->trigger(); });
+    whenModalShown<frmFileInfo>([](frmFileInfo* info) { info->menus.mnuFileExit->trigger(); });
     w.window.start();
     EXPECT_EQ(w.programEnd, 1);
     EXPECT_FALSE(w.window.isVisible());

@@ -46,7 +46,7 @@ TEST(FileInfo, DefaultsForAOneLineHeader)
     EXPECT_FALSE(info.txtNote->isVisibleTo(&info));
     EXPECT_EQ(w.state.QuizTitle, "biology"); // the default is kept
     EXPECT_EQ(info.cmdGoQuiz->text(), QStringLiteral("Let's Go! "));
-    EXPECT_EQ(info.mnuConv->title(), QStringLiteral("&Convert"));
+    EXPECT_EQ(info.menus.mnuConv->title(), QStringLiteral("&Convert"));
     EXPECT_TRUE(info.menuBar->isVisibleTo(&info));
     EXPECT_LE(info.menuBar->geometry().bottom(), info.txtFileInfo->parentWidget()->y());
 }
@@ -78,8 +78,8 @@ TEST(FileInfo, MenuCommands)
 {
     InfoWindow w;
     frmFileInfo info(w.state, w.tp.platform, w.lang);
-    info.mnuEditOpen->trigger();
-    info.mnuContents->trigger();
+    info.menus.mnuEditOpen->trigger();
+    info.menus.mnuContents->trigger();
     ASSERT_EQ(w.tp.shell.started().size(), 1u);
     EXPECT_EQ(w.tp.shell.started()[0].program, "skrib");
     ASSERT_EQ(w.tp.shell.opened().size(), 1u);
@@ -90,11 +90,11 @@ TEST(FileInfo, MenuCommands)
     const std::string qzf = writeFile(w.tp.dir(), "quiz.qzf", "x");
     w.tp.dialogs.expectOpenFile(upper);
     w.tp.dialogs.expectMessage();
-    info.mnuConvert->trigger();
+    info.menus.mnuConvert->trigger();
     EXPECT_EQ(w.tp.dialogs.messageTexts(), std::vector<std::string>{"You must select a .txt file."});
     EXPECT_EQ(w.tp.dialogs.openFiles()[0].filter, "Text Files (*.txt)|*.txt");
     w.tp.dialogs.expectOpenFile(qzf);
-    info.mnuRevert->trigger();
+    info.menus.mnuRevert->trigger();
     EXPECT_EQ(w.tp.dialogs.openFiles()[1].filter, "ORBA Files (*.qzf)|*.qzf");
     EXPECT_TRUE(std::filesystem::exists(w.tp.dir() + "/quiz.txt"));
     EXPECT_FALSE(std::filesystem::exists(qzf));
@@ -104,12 +104,12 @@ TEST(FileInfo, OpenAndExitEndTheScreen)
 {
     InfoWindow w;
     frmFileInfo info(w.state, w.tp.platform, w.lang);
-    whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->mnuFileOpen->trigger(); });
+    whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->menus.mnuFileOpen->trigger(); });
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::Open);
-    EXPECT_EQ(w.state.WindowMode, "FileInfo");
+    EXPECT_EQ(w.state.WindowMode, modes::Window::FileInfo);
     whenModalShown<frmFileInfo>([](frmFileInfo* shown) { QTest::keyClick(shown, Qt::Key_Return); });
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::Go);
-    whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->mnuFileExit->trigger(); });
+    whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->menus.mnuFileExit->trigger(); });
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::ExitProgram);
 }
 

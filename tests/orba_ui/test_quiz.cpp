@@ -1,3 +1,4 @@
+#include "QuizTestPeer.h"
 #include "WindowTestSupport.h"
 
 #include "orba/loader/ScriptLoader.h"
@@ -42,6 +43,7 @@ struct QuizWindow {
     QuizState state;
     LanguageTable lang;
     std::unique_ptr<frmQuiz> window;
+    std::optional<frmQuizTestPeer> peer;
     int summaries = 0;
     int ended = 0;
     int opened = 0;
@@ -60,21 +62,22 @@ struct QuizWindow {
         tp.settings.set(keys::AutoPic, false);
     }
 
-    frmQuiz& start()
+    frmQuizTestPeer& start()
     {
         window = std::make_unique<frmQuiz>(state, tp.platform, lang);
-        window->onShowSummary = [this](const QRect&, bool) { ++summaries; };
-        window->onProgramEnd = [this] { ++ended; };
-        window->onOpenAnother = [this] { ++opened; };
+        QObject::connect(window.get(), &frmQuiz::summaryWanted, [this] { ++summaries; });
+        QObject::connect(window.get(), &frmQuiz::programEndWanted, [this] { ++ended; });
+        QObject::connect(window.get(), &frmQuiz::openAnotherWanted, [this] { ++opened; });
         window->start();
-        return *window;
+        peer.emplace(*window);
+        return *peer;
     }
 
-    void submit() { QTest::mouseClick(window->cmdSubmit, Qt::LeftButton); }
+    void submit() { QTest::mouseClick(peer->cmdSubmit, Qt::LeftButton); }
     int visibleChoices() const
     {
         int n = 0;
-        for (QCheckBox* box : window->chk)
+        for (QCheckBox* box : peer->chk)
             n += box->isVisible() ? 1 : 0;
         return n;
     }
@@ -89,15 +92,15 @@ std::string choices(int count)
 }
 
 // Where a person's key press goes: the focused control, else the window.
-QWidget* focused(frmQuiz& q)
+QWidget* focused(frmQuizTestPeer& q)
 {
     if (QWidget* w = QApplication::focusWidget())
         return w;
-    return q.focusWidget() ? q.focusWidget() : &q;
+    return q.window.focusWidget() ? q.window.focusWidget() : &q.window;
 }
 
 // The shown choice box whose caption ends with ") " + text.
-QCheckBox* choiceBox(frmQuiz& q, const std::string& text)
+QCheckBox* choiceBox(frmQuizTestPeer& q, const std::string& text)
 {
     for (QCheckBox* box : q.chk)
         if (box->isVisible() && box->text().endsWith(QStringLiteral(") ") + QString::fromStdString(text)))
@@ -106,7 +109,7 @@ QCheckBox* choiceBox(frmQuiz& q, const std::string& text)
     return q.chk[0];
 }
 
-Qt::Key letterOf(frmQuiz& q, const std::string& text)
+Qt::Key letterOf(frmQuizTestPeer& q, const std::string& text)
 {
     const auto at = std::find(q.chk.begin(), q.chk.end(), choiceBox(q, text)) - q.chk.begin();
     return static_cast<Qt::Key>(Qt::Key_A + at);
@@ -119,7 +122,7 @@ int targetRow(const QuizState& s, int k)
 }
 
 // Presses drag item k with the mouse, moves it over box b and lets go.
-void dragWithMouse(frmQuiz& q, int k, int b)
+void dragWithMouse(frmQuizTestPeer& q, int k, int b)
 {
     QLabel* from = q.txtDrag[static_cast<std::size_t>(k)];
     const QPoint target = q.txtDrop[static_cast<std::size_t>(b)]->geometry().center();
@@ -136,7 +139,7 @@ TEST(QuizWindow, ChoiceLayoutsByNumberOfChoices)
     const Case cases[] = {{2, 4, 4, false}, {5, 5, 5, false}, {6, 3, 6, true}, {7, 4, 7, true}, {8, 4, 8, true}};
     for (const auto& c : cases) {
         QuizWindow w(choices(c.count));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         EXPECT_EQ(w.visibleChoices(), c.shown) << c.count;
         EXPECT_EQ(q.chk[1]->x() > q.chk[0]->x(), false);
         EXPECT_EQ(q.chk[static_cast<std::size_t>(c.rows)]->x() > q.chk[0]->x(), c.twoColumns) << c.count;
@@ -146,7 +149,7 @@ TEST(QuizWindow, ChoiceLayoutsByNumberOfChoices)
             EXPECT_FALSE(q.chk[2]->isEnabled());
         }
         for (int j = 0; j < c.shown; ++j) {
-            EXPECT_TRUE(q.rect().contains(q.chk[static_cast<std::size_t>(j)]->geometry().translated(0, 30))) << j;
+            EXPECT_TRUE(q.window.rect().contains(q.chk[static_cast<std::size_t>(j)]->geometry().translated(0, 30))) << j;
         }
     }
 }
@@ -161,28 +164,28 @@ TEST(QuizWindow, EveryKindAtTheSmallestAndALargeSize)
         w.tp.settings.set(keys::PposWS, 0);
         w.tp.settings.set(keys::PposW, pixelsToTwips(size.width()));
         w.tp.settings.set(keys::PposH, pixelsToTwips(size.height()));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         // The test screen is smaller than 1920 x 1080, and a stored place larger
         // than the desktop is shrunk to fit it: make the window large by hand.
-        q.resize(size);
+        q.window.resize(size);
         const std::string tag = size.width() == 1920 ? "-1920" : "-min";
         const char* names[] = {"choices", "blank", "dragdrop", "essay", "flashcard"};
         for (int i = 0; i < 5; ++i) {
             QCoreApplication::processEvents();
             // Every shown control lies inside the window's client area.
-            for (QWidget* child : q.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            for (QWidget* child : q.window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (child->isVisible()) {
-                    EXPECT_TRUE(q.centralWidget()->rect().contains(child->geometry()))
+                    EXPECT_TRUE(q.window.centralWidget()->rect().contains(child->geometry()))
                         << names[i] << tag << " " << child->objectName().toStdString();
                 }
             }
-            saveScreenshot(&q, std::string("frmQuiz-") + names[i] + tag);
+            saveScreenshot(&q.window, std::string("frmQuiz-") + names[i] + tag);
             w.submit();
             if (i < 4)
                 w.submit();
         }
         if (size.width() == 1920) {
-            EXPECT_GE(q.width(), 1900);
+            EXPECT_GE(q.window.width(), 1900);
         }
     }
 }
@@ -190,7 +193,7 @@ TEST(QuizWindow, EveryKindAtTheSmallestAndALargeSize)
 TEST(QuizWindow, PartialAnswersAreKeptWhenSteppingBack)
 {
     QuizWindow w(choices(3) + "Capital of France?\r\n[BL]\r\nParis\r\n\r\n" + choices(2));
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     EXPECT_FALSE(q.cmdOneBack->isEnabled());
     q.chk[1]->setChecked(true);
     w.submit();
@@ -235,12 +238,12 @@ TEST(QuizWindow, PartialAnswersAreKeptWhenSteppingBack)
 TEST(QuizWindow, KeysTickChoicesButNotInATextQuestion)
 {
     QuizWindow w(choices(4) + "Type\r\n[BL]\r\nx\r\n");
-    frmQuiz& q = w.start();
-    QTest::keyClick(&q, Qt::Key_C);
+    frmQuizTestPeer& q = w.start();
+    QTest::keyClick(&q.window, Qt::Key_C);
     EXPECT_TRUE(q.chk[2]->isChecked());
-    QTest::keyClick(&q, Qt::Key_3, Qt::KeypadModifier);
+    QTest::keyClick(&q.window, Qt::Key_3, Qt::KeypadModifier);
     EXPECT_FALSE(q.chk[2]->isChecked());
-    QTest::keyClick(&q, Qt::Key_E); // no fifth choice
+    QTest::keyClick(&q.window, Qt::Key_E); // no fifth choice
     EXPECT_EQ(w.state.ChoiceChecked[1], (std::array<bool, 8>{}));
     w.submit();
     w.submit();
@@ -251,7 +254,7 @@ TEST(QuizWindow, KeysTickChoicesButNotInATextQuestion)
 TEST(QuizWindow, NoFeedbackQuizMovesOnAtOnce)
 {
     QuizWindow w("MVER: <NOFB>\r\n" + choices(3) + choices(3));
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     EXPECT_TRUE(q.txtTally->text() == QStringLiteral(" Q#1."));
     q.chk[2]->setChecked(true);
     w.submit();
@@ -265,14 +268,14 @@ TEST(QuizWindow, NoFeedbackQuizMovesOnAtOnce)
     EXPECT_EQ(w.state.IncorrectCount, 1);
     w.submit();
     EXPECT_EQ(w.summaries, 1);
-    EXPECT_FALSE(q.isVisible());
-    EXPECT_EQ(w.state.WindowMode, "Quiz");
+    EXPECT_FALSE(q.window.isVisible());
+    EXPECT_EQ(w.state.WindowMode, modes::Window::Quiz);
 
     // Reviewing it shows the marks and the full tally.
-    w.state.WindowMode = "ReviewIncorrect";
-    q.returnFromSummary(q.geometry());
+    w.state.WindowMode = modes::Window::ReviewIncorrect;
+    q.window.returnFromSummary(q.window.geometry());
     EXPECT_EQ(q.ShownNumber(), 1);
-    EXPECT_EQ(w.state.FeedbackMode, 1);
+    EXPECT_EQ(w.state.FeedbackMode, modes::Feedback::Reviewing);
     EXPECT_TRUE(q.picYes[2]->isVisible());
     EXPECT_TRUE(q.txtTally->text().contains(QStringLiteral("out of")));
     EXPECT_TRUE(q.cmdSubmit->isEnabled());
@@ -282,7 +285,7 @@ TEST(QuizWindow, NoFeedbackQuizMovesOnAtOnce)
 TEST(QuizWindow, RecycledQuestionComesBackAndRetakeStartsOver)
 {
     QuizWindow w("MVER: <RECY>\r\n" + choices(2) + choices(2));
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     q.chk[1]->setChecked(true);
     w.submit();
     EXPECT_EQ(w.state.QuizLength, 3);
@@ -295,8 +298,8 @@ TEST(QuizWindow, RecycledQuestionComesBackAndRetakeStartsOver)
     EXPECT_EQ(q.cmdSubmit->text(), QStringLiteral("View Summary"));
     EXPECT_EQ(w.state.CorrectCount, 2);
 
-    w.state.WindowMode = "Retake";
-    q.returnFromSummary(q.geometry());
+    w.state.WindowMode = modes::Window::Retake;
+    q.window.returnFromSummary(q.window.geometry());
     EXPECT_EQ(q.ShownNumber(), 1);
     EXPECT_EQ(w.state.QuizLength, 3); // the recycled copy stays
     EXPECT_EQ(w.state.AnsweredCount, 0);
@@ -307,7 +310,7 @@ TEST(QuizWindow, RecycledQuestionComesBackAndRetakeStartsOver)
 TEST(QuizWindow, CountdownExpiryAndRetakeFromTheTimeLeft)
 {
     QuizWindow w("TIME: 1:30\r\n" + choices(2) + choices(2) + choices(2));
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     EXPECT_TRUE(q.txtTimr->isVisible());
     EXPECT_EQ(q.txtTimr->text(), QStringLiteral("1:30"));
     EXPECT_TRUE(q.Timer1->isActive());
@@ -330,20 +333,20 @@ TEST(QuizWindow, CountdownExpiryAndRetakeFromTheTimeLeft)
     EXPECT_EQ(w.summaries, 1);
 
     // After expiry a retake is untimed; with time left it counts on from there.
-    w.state.WindowMode = "Retake";
-    q.returnFromSummary(q.geometry());
+    w.state.WindowMode = modes::Window::Retake;
+    q.window.returnFromSummary(q.window.geometry());
     EXPECT_FALSE(q.Timer1->isActive());
     EXPECT_FALSE(q.txtTimr->isVisible());
 
     QuizWindow left("TIME: 1:30\r\n" + choices(2));
-    frmQuiz& l = left.start();
+    frmQuizTestPeer& l = left.start();
     left.state.TimerSeconds = 50;
     l.chk[0]->setChecked(true);
     left.submit();
     left.submit();
     EXPECT_FALSE(l.Timer1->isActive()); // stopped once the summary shows
-    left.state.WindowMode = "Retake";
-    l.returnFromSummary(l.geometry());
+    left.state.WindowMode = modes::Window::Retake;
+    l.window.returnFromSummary(l.window.geometry());
     EXPECT_EQ(l.txtTimr->text(), QStringLiteral("0:50"));
     EXPECT_TRUE(l.Timer1->isActive());
 }
@@ -359,7 +362,7 @@ TEST(QuizWindow, HelpCommentsChoiceCommentsAndPictures)
     femur.fill(Qt::darkCyan);
     ASSERT_TRUE(femur.save(QString::fromStdString(w.tp.dir() + "/Anatomy/femur.png")));
     w.tp.settings.set(keys::AutoPic, true);
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
 
     EXPECT_EQ(q.txtQuestion->toPlainText(), QStringLiteral("Which bone?"));
     EXPECT_EQ(q.chk[0]->text(), QStringLiteral("A) Femur"));
@@ -384,7 +387,7 @@ TEST(QuizWindow, HelpCommentsChoiceCommentsAndPictures)
     EXPECT_TRUE(q.txtHelpComment->isVisible());
     EXPECT_EQ(q.txtHelpComment->toPlainText(), QStringLiteral("ANSWER A: The thigh bone. | ANSWER B: The shin bone."));
     EXPECT_LT(q.txtQuestion->height(), q.txtHelpComment->y() + 5);
-    saveScreenshot(&q, "frmQuiz-help-open");
+    saveScreenshot(&q.window, "frmQuiz-help-open");
     QTest::mouseClick(q.cmdHelp, Qt::LeftButton);
     EXPECT_FALSE(q.txtHelpComment->isVisible());
 
@@ -403,7 +406,7 @@ TEST(QuizWindow, FileMenuAndClosing)
     QuizWindow w(choices(2));
     const std::string gone = w.tp.dir() + "/gone.qzf";
     w.tp.settings.savePath(keys::PreviousFiles, "1", gone);
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     // The quiz just opened goes first; the old entry follows.
     EXPECT_TRUE(q.mnuFilePrevious[0]->isVisible());
     EXPECT_TRUE(q.mnuFilePrevious[0]->text().endsWith(QString::fromStdString(w.state.QuizPath)));
@@ -415,7 +418,7 @@ TEST(QuizWindow, FileMenuAndClosing)
     EXPECT_EQ(w.tp.dialogs.messages().size(), 1u);
     EXPECT_FALSE(q.mnuFilePrevious[1]->isVisible());
     EXPECT_EQ(w.opened, 0);
-    EXPECT_TRUE(q.isVisible());
+    EXPECT_TRUE(q.window.isVisible());
 
     q.mnuFilePrevious[0]->trigger();
     EXPECT_EQ(w.opened, 1);
@@ -425,14 +428,14 @@ TEST(QuizWindow, FileMenuAndClosing)
 
     // Help, About opens the about window over the quiz without blocking.
     q.mnuHelpAbout->trigger();
-    const auto abouts = q.findChildren<QDialog*>(QStringLiteral("frmAbout"));
+    const auto abouts = q.window.findChildren<QDialog*>(QStringLiteral("frmAbout"));
     ASSERT_EQ(abouts.size(), 1);
     EXPECT_TRUE(abouts[0]->isVisible());
     EXPECT_EQ(abouts[0]->windowTitle(), QStringLiteral(" About ORBA . . ."));
 
     QuizWindow closing(choices(2));
-    frmQuiz& c = closing.start();
-    c.close();
+    frmQuizTestPeer& c = closing.start();
+    c.window.close();
     EXPECT_EQ(closing.ended, 1);
 }
 
@@ -440,7 +443,7 @@ TEST(QuizWindow, MonotypeFontIsOfferedForThisQuizOnly)
 {
     QuizWindow w("MVER: <MONO>\r\n" + choices(2));
     w.tp.dialogs.expectMessage(MsgAnswer::Ok);
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
     EXPECT_EQ(w.tp.dialogs.messages()[0].buttons, MsgButtons::OkCancel);
     EXPECT_EQ(q.txtQuestion->font().family(), QStringLiteral("Courier New"));
@@ -454,7 +457,7 @@ TEST(QuizWindow, SoundResponsesFollowTheAnswerAndTheOption)
     writeFile(w.tp.dir() + "/~Sounds", "C00.mp3", "right");
     writeFile(w.tp.dir() + "/~Sounds", "W00.mp3", "wrong");
     ScopedProgramFolder folder(w.tp.folder, w.tp.dir());
-    frmQuiz& q = w.start();
+    frmQuizTestPeer& q = w.start();
     for (QCheckBox* box : q.chk)
         box->setChecked(box->text().endsWith(QStringLiteral(") c1")));
     w.submit();
@@ -487,57 +490,57 @@ TEST(QuizWindow, AGradedAnswerCannotBeChanged)
     const std::string blank = "Capital?\r\n[BL]\r\nParis\r\n\r\n";
     const std::string essay = "Say hello\r\n[ES]\r\nhello\r\n\r\n";
     const std::string order = "Order them\r\n[DD]\r\nfirst\r\nsecond\r\n\r\n";
-    const auto tickWrong = [](QuizWindow& w) { clickMark(choiceBox(*w.window, "wrong")); };
+    const auto tickWrong = [](QuizWindow& w) { clickMark(choiceBox(*w.peer, "wrong")); };
     const auto retype = [](QWidget* box, const QString& text) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     };
-    const auto padKey = [](frmQuiz& q, const std::string& text) {
+    const auto padKey = [](frmQuizTestPeer& q, const std::string& text) {
         return static_cast<Qt::Key>(Qt::Key_1 + (letterOf(q, text) - Qt::Key_A));
     };
     const std::vector<Case> cases = {
         {"boxes clicked", pick, tickWrong,
          [](QuizWindow& w) {
-             clickMark(choiceBox(*w.window, "right"));
-             clickMark(choiceBox(*w.window, "wrong"));
+             clickMark(choiceBox(*w.peer, "right"));
+             clickMark(choiceBox(*w.peer, "wrong"));
          }},
         {"letter keys", pick, tickWrong,
          [](QuizWindow& w) {
-             QTest::keyClick(focused(*w.window), letterOf(*w.window, "right"));
-             QTest::keyClick(focused(*w.window), letterOf(*w.window, "wrong"));
+             QTest::keyClick(focused(*w.peer), letterOf(*w.peer, "right"));
+             QTest::keyClick(focused(*w.peer), letterOf(*w.peer, "wrong"));
          }},
         {"number pad", pick, tickWrong,
          [&](QuizWindow& w) {
-             QTest::keyClick(focused(*w.window), padKey(*w.window, "right"), Qt::KeypadModifier);
-             QTest::keyClick(focused(*w.window), padKey(*w.window, "wrong"), Qt::KeypadModifier);
+             QTest::keyClick(focused(*w.peer), padKey(*w.peer, "right"), Qt::KeypadModifier);
+             QTest::keyClick(focused(*w.peer), padKey(*w.peer, "wrong"), Qt::KeypadModifier);
          }},
         {"space on a box", pick, tickWrong,
          [](QuizWindow& w) {
              for (const char* text : {"right", "wrong"}) {
-                 choiceBox(*w.window, text)->setFocus();
-                 QTest::keyClick(choiceBox(*w.window, text), Qt::Key_Space);
+                 choiceBox(*w.peer, text)->setFocus();
+                 QTest::keyClick(choiceBox(*w.peer, text), Qt::Key_Space);
              }
          }},
-        {"blank retyped", blank, [](QuizWindow& w) { QTest::keyClicks(w.window->txtBlank, QStringLiteral("Rome")); },
-         [&](QuizWindow& w) { retype(w.window->txtBlank, QStringLiteral("Paris")); }},
-        {"essay retyped", essay, [](QuizWindow& w) { QTest::keyClicks(w.window->txtEssay[0], QStringLiteral("bye")); },
-         [&](QuizWindow& w) { retype(w.window->txtEssay[0], QStringLiteral("hello")); }},
+        {"blank retyped", blank, [](QuizWindow& w) { QTest::keyClicks(w.peer->txtBlank, QStringLiteral("Rome")); },
+         [&](QuizWindow& w) { retype(w.peer->txtBlank, QStringLiteral("Paris")); }},
+        {"essay retyped", essay, [](QuizWindow& w) { QTest::keyClicks(w.peer->txtEssay[0], QStringLiteral("bye")); },
+         [&](QuizWindow& w) { retype(w.peer->txtEssay[0], QStringLiteral("hello")); }},
         {"items dragged", order,
          // Each item in the other's row: both stay in the left column, wrong.
          [](QuizWindow& w) {
-             dragWithMouse(*w.window, 1, targetRow(w.state, 2));
-             dragWithMouse(*w.window, 2, targetRow(w.state, 1));
+             dragWithMouse(*w.peer, 1, targetRow(w.state, 2));
+             dragWithMouse(*w.peer, 2, targetRow(w.state, 1));
          },
          [](QuizWindow& w) {
-             dragWithMouse(*w.window, 1, targetRow(w.state, 1));
-             w.window->dragItemOnto(2, targetRow(w.state, 2));
+             dragWithMouse(*w.peer, 1, targetRow(w.state, 1));
+             w.peer->dragItemOnto(2, targetRow(w.state, 2));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuizWindow w(choices(2) + c.question + choices(2));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         clickMark(choiceBox(q, "c1"));
         w.submit();
         w.submit();
@@ -583,8 +586,8 @@ TEST(QuizWindow, AGradedAnswerCannotBeChanged)
         EXPECT_EQ(w.state.CorrectCount, 2);
         EXPECT_EQ(w.state.IncorrectList, (std::vector<int>{0, 2}));
         w.submit();
-        w.state.WindowMode = "ReviewIncorrect";
-        q.returnFromSummary(q.geometry());
+        w.state.WindowMode = modes::Window::ReviewIncorrect;
+        q.window.returnFromSummary(q.window.geometry());
         ASSERT_EQ(q.ShownNumber(), 2);
         EXPECT_TRUE(q.ShownWrong());
         c.tryToChange(w);
@@ -597,39 +600,39 @@ TEST(QuizWindow, EnterAnswersWhateverHasTheFocus)
     struct Case {
         const char* name;
         std::string question;
-        std::function<QWidget*(frmQuiz&)> answer; // returns where Enter goes
+        std::function<QWidget*(frmQuizTestPeer&)> answer; // returns where Enter goes
         Qt::Key key;
         bool submits;
     };
     const std::string pick = "Pick\r\n*right\r\nwrong\r\n\r\n";
     const std::vector<Case> cases = {
         {"after ticking with the mouse", pick,
-         [](frmQuiz& q) {
+         [](frmQuizTestPeer& q) {
              clickMark(choiceBox(q, "right"));
              return focused(q);
          },
          Qt::Key_Return, true},
         {"number-pad Enter on a ticked box", pick,
-         [](frmQuiz& q) {
+         [](frmQuizTestPeer& q) {
              clickMark(choiceBox(q, "right"));
              return static_cast<QWidget*>(choiceBox(q, "right"));
          },
          Qt::Key_Enter, true},
         {"on a step button", choices(2) + pick,
-         [](frmQuiz& q) {
+         [](frmQuizTestPeer& q) {
              clickMark(choiceBox(q, "right"));
              q.cmdOneBack->setFocus();
              return static_cast<QWidget*>(q.cmdOneBack);
          },
          Qt::Key_Return, true},
         {"in the blank", "Capital?\r\n[BL]\r\nParis\r\n\r\n",
-         [](frmQuiz& q) {
+         [](frmQuizTestPeer& q) {
              QTest::keyClicks(q.txtBlank, QStringLiteral("Paris"));
              return static_cast<QWidget*>(q.txtBlank);
          },
          Qt::Key_Return, true},
         {"in the essay box a new line", "Two lines\r\n[ES]\r\none\r\ntwo\r\n\r\n",
-         [](frmQuiz& q) {
+         [](frmQuizTestPeer& q) {
              QTest::keyClicks(q.txtEssay[0], QStringLiteral("one"));
              return static_cast<QWidget*>(q.txtEssay[0]);
          },
@@ -638,7 +641,7 @@ TEST(QuizWindow, EnterAnswersWhateverHasTheFocus)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuizWindow w(c.question);
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         if (w.state.QuizLength == 2) {
             // Answer the first: the second question has a step back.
             clickMark(choiceBox(q, "c1"));
@@ -670,7 +673,7 @@ TEST(QuizWindow, TheCountdownNeverHidesTheTally)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuizWindow w(c.header + choices(2) + choices(2));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         clickMark(choiceBox(q, "c1"));
         w.submit();
         if (q.cmdSubmit->text() == QStringLiteral("Next Question"))
@@ -693,7 +696,7 @@ TEST(QuizWindow, TheCountdownNeverHidesTheTally)
             EXPECT_TRUE(inside.contains(drawn)) << line.toStdString();
             EXPECT_FALSE(drawn.intersects(q.txtTimr->geometry())) << line.toStdString();
         }
-        saveScreenshot(&q, std::string("frmQuiz-timed-") + c.name);
+        saveScreenshot(&q.window, std::string("frmQuiz-timed-") + c.name);
     }
 }
 
@@ -702,7 +705,7 @@ TEST(QuizWindow, TheCountdownStopsWhenTheLastQuestionIsGraded)
     for (const char* header : {"TIME: 0:03\r\n", "TIME: 0:03\r\nMVER: <NOFB>\r\n"}) {
         SCOPED_TRACE(header);
         QuizWindow w(header + choices(2) + choices(2));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         for (int i = 0; i < 2; ++i) {
             clickMark(choiceBox(q, "c1"));
             w.submit();
@@ -729,12 +732,14 @@ TEST(QuizWindow, ExpiryCountsTheUnansweredEverywhere)
     frmQuiz* quiz = nullptr;
     auto openSummary = [&] {
         summary = std::make_unique<frmSummary>(w.state, w.tp.platform, w.lang);
-        summary->onReturnToQuiz = [&](const QRect& place) { quiz->returnFromSummary(place); };
+        QObject::connect(summary.get(), &frmSummary::returnToQuizWanted,
+                         [&](const QRect& place) { quiz->returnFromSummary(place); });
         summary->load(quiz->geometry(), false);
     };
-    frmQuiz& q = w.start();
-    quiz = &q;
-    q.onShowSummary = [&](const QRect&, bool) { openSummary(); };
+    frmQuizTestPeer& q = w.start();
+    quiz = &q.window;
+    QObject::disconnect(&q.window, &frmQuiz::summaryWanted, nullptr, nullptr);
+    QObject::connect(&q.window, &frmQuiz::summaryWanted, [&] { openSummary(); });
     for (int i = 0; i < 2; ++i) {
         clickMark(choiceBox(q, "c1"));
         w.submit();
@@ -794,14 +799,14 @@ TEST(QuizWindow, ADragAnswerIsJudgedTheSameAfterAResize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QuizWindow w("Order\r\n[DD]\r\nfirst\r\nsecond\r\nthird\r\n\r\n" + choices(2));
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         for (int k = 1; k <= 3; ++k) {
             const int box = c.boxes[static_cast<std::size_t>(k - 1)];
             if (box >= 0)
                 dragWithMouse(q, k, box == 0 ? targetRow(w.state, k) : box);
         }
         const std::array<std::uint8_t, 9> dropped = w.state.DropSlot[1];
-        q.resize(c.resizeTo);
+        q.window.resize(c.resizeTo);
         QCoreApplication::processEvents();
         EXPECT_EQ(w.state.DropSlot[1], dropped);
         for (std::size_t k = 1; k <= 3; ++k)
@@ -811,7 +816,7 @@ TEST(QuizWindow, ADragAnswerIsJudgedTheSameAfterAResize)
         EXPECT_EQ(q.ShownWrong(), checkDragDrop(w.state.QuizChoices[1], dropped).wrong);
         for (std::size_t k = 1; k <= 3; ++k)
             EXPECT_EQ(q.txtDrag[k]->isVisible(), c.shown[k - 1]) << "item " << k;
-        saveScreenshot(&q, std::string("frmQuiz-dragdrop-resized-") + (c.wrong ? "wrong" : "right"));
+        saveScreenshot(&q.window, std::string("frmQuiz-dragdrop-resized-") + (c.wrong ? "wrong" : "right"));
     }
 }
 
@@ -894,7 +899,7 @@ TEST(QuizWindow, PicturesByNameAndWhyOneIsNotShown)
         put(folder + QStringLiteral("huge.png"), hugePng());
         put(QString::fromStdString(w.tp.dir()) + QStringLiteral("/outside.png"), png);
         w.tp.settings.set(keys::AutoPic, true);
-        frmQuiz& q = w.start();
+        frmQuizTestPeer& q = w.start();
         ASSERT_TRUE(q.picForm()->isVisible());
         EXPECT_EQ(q.txtQuestion->toPlainText(), QStringLiteral("Look"));
         const PictureForm* form = q.picForm();

@@ -1,3 +1,4 @@
+#include "QuizTestPeer.h"
 #include "WindowTestSupport.h"
 
 #include "orba/loader/frmFileInfo.h"
@@ -44,18 +45,21 @@ struct Road {
     {
         // Sounds, pictures and help stay out of the way of this walk.
         tp.settings.set(keys::AutoHelp, false);
-        app.onProgramEnd = [this] { ++ended; };
+        QObject::connect(&app, &OrbaApp::programEnded, [this] { ++ended; });
     }
 
     frmQuiz* quiz() { return app.quiz(); }
 
-    void submit() { QTest::mouseClick(quiz()->cmdSubmit, Qt::LeftButton); }
+    frmQuizTestPeer controls() { return frmQuizTestPeer(*app.quiz()); }
+
+    void submit() { QTest::mouseClick(controls().cmdSubmit, Qt::LeftButton); }
 
     // Presses the item with the mouse, moves it over the box and lets go.
     void drag(int item, int box)
     {
-        QLabel* from = quiz()->txtDrag[static_cast<std::size_t>(item)];
-        QLabel* to = quiz()->txtDrop[static_cast<std::size_t>(box)];
+        const frmQuizTestPeer c = controls();
+        QLabel* from = c.txtDrag[static_cast<std::size_t>(item)];
+        QLabel* to = c.txtDrop[static_cast<std::size_t>(box)];
         QTest::mousePress(from, Qt::LeftButton, {}, QPoint(10, 10));
         const QPoint target = from->mapFrom(from->parentWidget(), to->geometry().center());
         QTest::mouseMove(from, target);
@@ -76,44 +80,45 @@ TEST(QuizRoad, StartToSummaryThenRetakeIncorrect)
     QTest::keyClick(r.app.chapters()->txtInput, Qt::Key_Return);
     ASSERT_NE(r.quiz(), nullptr);
     frmQuiz* q = r.quiz();
+    const frmQuizTestPeer c(*q);
     EXPECT_TRUE(q->isVisible());
     EXPECT_EQ(q->windowTitle(), QStringLiteral(" ORBA v3.0 - road."));
     EXPECT_EQ(r.tp.settings.getPath(keys::PreviousFiles, "1"), r.state.QuizPath);
 
     // 1. Multiple choice, by keyboard: tick A only (Venus is missed), Enter.
-    ASSERT_EQ(q->ShownNumber(), 1);
-    EXPECT_TRUE(q->chk[0]->isVisible());
-    EXPECT_EQ(q->cmdSubmit->text(), QStringLiteral("Submit Answer"));
-    const QString firstTally = q->txtTally->text();
+    ASSERT_EQ(c.ShownNumber(), 1);
+    EXPECT_TRUE(c.chk[0]->isVisible());
+    EXPECT_EQ(c.cmdSubmit->text(), QStringLiteral("Submit Answer"));
+    const QString firstTally = c.txtTally->text();
     EXPECT_TRUE(firstTally.startsWith(QStringLiteral(" Q#1.   0 out of 0"))) << firstTally.toStdString();
     QTest::keyClick(q, Qt::Key_A);
-    EXPECT_TRUE(q->chk[0]->isChecked() || q->chk[1]->isChecked() || q->chk[2]->isChecked());
+    EXPECT_TRUE(c.chk[0]->isChecked() || c.chk[1]->isChecked() || c.chk[2]->isChecked());
     // Tick exactly Mars, whichever letter it has.
-    for (QCheckBox* box : q->chk)
+    for (QCheckBox* box : c.chk)
         if (box->isVisible())
             box->setChecked(box->text().contains(QStringLiteral("Mars")));
-    QTest::keyClick(q->cmdSubmit, Qt::Key_Return);
-    EXPECT_TRUE(q->ShownWrong());
-    EXPECT_EQ(q->cmdSubmit->text(), QStringLiteral("Next Question"));
+    QTest::keyClick(c.cmdSubmit, Qt::Key_Return);
+    EXPECT_TRUE(c.ShownWrong());
+    EXPECT_EQ(c.cmdSubmit->text(), QStringLiteral("Next Question"));
     int marks = 0;
-    for (QLabel* mark : q->picYes)
+    for (QLabel* mark : c.picYes)
         marks += mark->isVisible() ? 1 : 0;
     EXPECT_EQ(marks, 1); // Venus should have been ticked
     saveScreenshot(q, "frmQuiz-choices-marked");
     r.submit();
 
     // 2. Fill in the blank, typed, Enter submits.
-    ASSERT_EQ(q->ShownNumber(), 2);
-    EXPECT_TRUE(q->txtBlank->isVisible());
-    QTest::keyClicks(q->txtBlank, QStringLiteral("mars"));
-    QTest::keyClick(q->txtBlank, Qt::Key_Return);
-    EXPECT_FALSE(q->ShownWrong());
+    ASSERT_EQ(c.ShownNumber(), 2);
+    EXPECT_TRUE(c.txtBlank->isVisible());
+    QTest::keyClicks(c.txtBlank, QStringLiteral("mars"));
+    QTest::keyClick(c.txtBlank, Qt::Key_Return);
+    EXPECT_FALSE(c.ShownWrong());
     EXPECT_EQ(r.state.TypedAnswer[2], "mars");
     r.submit();
 
     // 3. Drag and drop with the mouse: every item onto its own row.
-    ASSERT_EQ(q->ShownNumber(), 3);
-    EXPECT_TRUE(q->txtDrag[3]->isVisible());
+    ASSERT_EQ(c.ShownNumber(), 3);
+    EXPECT_TRUE(c.txtDrag[3]->isVisible());
     const auto& items = r.state.QuizChoices[3];
     for (int k = 1; k <= 3; ++k) {
         const int row = items[static_cast<std::size_t>(k - 1)][0] - '0' + 1;
@@ -122,34 +127,34 @@ TEST(QuizRoad, StartToSummaryThenRetakeIncorrect)
     }
     saveScreenshot(q, "frmQuiz-dragdrop");
     r.submit();
-    EXPECT_FALSE(q->ShownWrong());
+    EXPECT_FALSE(c.ShownWrong());
     r.submit();
 
     // 4. Typed answer over two lines, with a final Enter.
-    ASSERT_EQ(q->ShownNumber(), 4);
-    QTest::keyClicks(q->txtEssay[0], QStringLiteral("Hydrogen"));
-    QTest::keyClick(q->txtEssay[0], Qt::Key_Return);
-    QTest::keyClicks(q->txtEssay[0], QStringLiteral("OXYGEN"));
-    QTest::keyClick(q->txtEssay[0], Qt::Key_Return);
+    ASSERT_EQ(c.ShownNumber(), 4);
+    QTest::keyClicks(c.txtEssay[0], QStringLiteral("Hydrogen"));
+    QTest::keyClick(c.txtEssay[0], Qt::Key_Return);
+    QTest::keyClicks(c.txtEssay[0], QStringLiteral("OXYGEN"));
+    QTest::keyClick(c.txtEssay[0], Qt::Key_Return);
     r.submit();
-    EXPECT_FALSE(q->ShownWrong());
+    EXPECT_FALSE(c.ShownWrong());
     r.submit();
 
     // 5. Flash card: not scored.
-    ASSERT_EQ(q->ShownNumber(), 5);
-    EXPECT_TRUE(q->txtFlash->isVisible());
+    ASSERT_EQ(c.ShownNumber(), 5);
+    EXPECT_TRUE(c.txtFlash->isVisible());
     r.submit();
     EXPECT_EQ(r.state.AnsweredCount, 4);
-    EXPECT_TRUE(q->cmdHelp->isVisible());
+    EXPECT_TRUE(c.cmdHelp->isVisible());
     r.submit();
 
     // 6. Written order: choose the wrong one.
-    ASSERT_EQ(q->ShownNumber(), 6);
-    EXPECT_EQ(q->chk[0]->text(), QStringLiteral("A) Rain"));
+    ASSERT_EQ(c.ShownNumber(), 6);
+    EXPECT_EQ(c.chk[0]->text(), QStringLiteral("A) Rain"));
     QTest::keyClick(q, Qt::Key_A);
     r.submit();
-    EXPECT_TRUE(q->ShownWrong());
-    EXPECT_EQ(q->cmdSubmit->text(), QStringLiteral("View Summary"));
+    EXPECT_TRUE(c.ShownWrong());
+    EXPECT_EQ(c.cmdSubmit->text(), QStringLiteral("View Summary"));
     EXPECT_EQ(r.state.CorrectCount, 3);
     EXPECT_EQ(r.state.IncorrectCount, 2);
     r.submit();
@@ -171,18 +176,18 @@ TEST(QuizRoad, StartToSummaryThenRetakeIncorrect)
     EXPECT_TRUE(q->isVisible());
     EXPECT_EQ(r.state.QuizLength, 2);
     EXPECT_EQ(r.state.QuizCodes, "A0001B0006");
-    ASSERT_EQ(q->ShownNumber(), 1);
+    ASSERT_EQ(c.ShownNumber(), 1);
     EXPECT_EQ(r.state.AnsweredCount, 0);
-    for (QCheckBox* box : q->chk)
+    for (QCheckBox* box : c.chk)
         if (box->isVisible())
             box->setChecked(box->text().contains(QStringLiteral("Mars")) || box->text().contains(QStringLiteral("Venus")));
     r.submit();
-    EXPECT_FALSE(q->ShownWrong());
+    EXPECT_FALSE(c.ShownWrong());
     r.submit();
     QTest::keyClick(q, Qt::Key_B);
     r.submit();
-    EXPECT_FALSE(q->ShownWrong());
-    EXPECT_EQ(q->cmdSubmit->text(), QStringLiteral("View Summary"));
+    EXPECT_FALSE(c.ShownWrong());
+    EXPECT_EQ(c.cmdSubmit->text(), QStringLiteral("View Summary"));
     r.submit();
 
     ASSERT_NE(r.app.summary(), nullptr);

@@ -47,7 +47,7 @@ void finishedQuiz(QuizState& s)
     s.IncorrectCount = 1;
     s.IncorrectList = {0, 3};
     s.ScorePercent = "75%";
-    s.WindowMode = "Quiz";
+    s.WindowMode = modes::Window::Quiz;
 }
 
 struct SummaryWindow {
@@ -58,9 +58,9 @@ struct SummaryWindow {
 
     int returned = 0;
     QRect returnedTo;
-    std::string modeOnReturn;
+    modes::Window modeOnReturn = modes::Window::None;
     int newQuiz = 0;
-    std::string modeOnNewQuiz;
+    modes::Window modeOnNewQuiz = modes::Window::None;
     bool reviewingOnNewQuiz = true;
     int programEnd = 0;
     int about = 0;
@@ -68,18 +68,18 @@ struct SummaryWindow {
     SummaryWindow()
     {
         finishedQuiz(state);
-        window.onReturnToQuiz = [this](const QRect& place) {
+        QObject::connect(&window, &frmSummary::returnToQuizWanted, [this](const QRect& place) {
             ++returned;
             returnedTo = place;
             modeOnReturn = state.WindowMode;
-        };
-        window.onNewQuiz = [this] {
+        });
+        QObject::connect(&window, &frmSummary::newQuizWanted, [this] {
             ++newQuiz;
             modeOnNewQuiz = state.WindowMode;
             reviewingOnNewQuiz = state.ReviewingIncorrect;
-        };
-        window.onProgramEnd = [this] { ++programEnd; };
-        window.onAbout = [this] { ++about; };
+        });
+        QObject::connect(&window, &frmSummary::programEndWanted, [this] { ++programEnd; });
+        QObject::connect(&window, &frmSummary::aboutWanted, [this] { ++about; });
     }
 
     void load(const QRect& place = QRect(100, 80, 900, 650)) { window.load(place, false); }
@@ -131,10 +131,10 @@ TEST(Summary, LoadShowsTheScoreInTheQuizWindowsPlace)
     EXPECT_TRUE(w.window.cmdReviewIncorrect->isEnabled());
     EXPECT_TRUE(w.window.cmdRetakeIncorrect->isEnabled());
 
-    EXPECT_EQ(w.window.mnuFile->title(), QStringLiteral("&File"));
-    EXPECT_EQ(w.window.mnuFileExit->text(), QStringLiteral("E&xit ORBA"));
-    EXPECT_EQ(w.window.mnuConv->actions().size(), 2);
-    EXPECT_EQ(w.window.mnuHelpAbout->text(), QStringLiteral("&About the ORBA"));
+    EXPECT_EQ(w.window.menus.mnuFile->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w.window.menus.mnuFileExit->text(), QStringLiteral("E&xit ORBA"));
+    EXPECT_EQ(w.window.menus.mnuConv->actions().size(), 2);
+    EXPECT_EQ(w.window.menus.mnuHelpAbout->text(), QStringLiteral("&About the ORBA"));
     EXPECT_TRUE(w.tp.dialogs.messages().empty());
 }
 
@@ -172,22 +172,22 @@ TEST(Summary, ReviewsHandBackToTheQuizWindowAtOnce)
 {
     struct Case {
         QPushButton* frmSummary::*button;
-        const char* mode;
+        modes::Window mode;
     };
-    const Case cases[] = {{&frmSummary::cmdReviewEntire, "ReviewEntire"},
-                          {&frmSummary::cmdReviewIncorrect, "ReviewIncorrect"}};
+    const Case cases[] = {{&frmSummary::cmdReviewEntire, modes::Window::ReviewEntire},
+                          {&frmSummary::cmdReviewIncorrect, modes::Window::ReviewIncorrect}};
     for (const Case& c : cases) {
         SummaryWindow w;
         w.load();
         const QRect place = w.window.geometry();
         QTest::mouseClick(w.window.*c.button, Qt::LeftButton);
-        EXPECT_EQ(w.returned, 1) << c.mode;
+        EXPECT_EQ(w.returned, 1) << modes::windowModeText(c.mode);
         EXPECT_EQ(w.modeOnReturn, c.mode);
         EXPECT_EQ(w.returnedTo, place);
-        EXPECT_FALSE(w.window.isVisible()) << c.mode;
-        EXPECT_EQ(w.programEnd, 0) << c.mode;
-        EXPECT_EQ(w.state.QuizLength, 5) << c.mode;
-        EXPECT_TRUE(w.tp.dialogs.messages().empty()) << c.mode;
+        EXPECT_FALSE(w.window.isVisible()) << modes::windowModeText(c.mode);
+        EXPECT_EQ(w.programEnd, 0) << modes::windowModeText(c.mode);
+        EXPECT_EQ(w.state.QuizLength, 5) << modes::windowModeText(c.mode);
+        EXPECT_TRUE(w.tp.dialogs.messages().empty()) << modes::windowModeText(c.mode);
     }
 }
 
@@ -220,14 +220,14 @@ TEST(Summary, RetakesAskFirstAndCancelChangesNothing)
         EXPECT_EQ(asked.title, "ORBA");
         EXPECT_EQ(w.returned, 0);
         EXPECT_TRUE(w.window.isVisible());
-        EXPECT_EQ(w.state.WindowMode, "Quiz");
+        EXPECT_EQ(w.state.WindowMode, modes::Window::Quiz);
         EXPECT_EQ(w.state.QuizLength, 5);
         EXPECT_EQ(w.state.QuizCodes, "A0001A0002B0003B0004B0005");
 
         w.tp.dialogs.expectMessage(MsgAnswer::Ok);
         QTest::mouseClick(w.window.*c.button, Qt::LeftButton);
         EXPECT_EQ(w.returned, 1);
-        EXPECT_EQ(w.modeOnReturn, "Retake");
+        EXPECT_EQ(w.modeOnReturn, modes::Window::Retake);
         EXPECT_FALSE(w.window.isVisible());
         EXPECT_EQ(w.programEnd, 0);
         EXPECT_EQ(w.state.QuizLength, c.lengthAfterOk);
@@ -248,7 +248,7 @@ TEST(Summary, RetakeIncorrectOfADamagedListKeepsTheQuiz)
     EXPECT_EQ(w.tp.dialogs.messages()[1].icon, MsgIcon::Warning);
     EXPECT_EQ(w.returned, 0);
     EXPECT_EQ(w.state.QuizLength, 5);
-    EXPECT_EQ(w.state.WindowMode, "Quiz");
+    EXPECT_EQ(w.state.WindowMode, modes::Window::Quiz);
     EXPECT_TRUE(w.window.isVisible());
 }
 
@@ -259,11 +259,11 @@ TEST(Summary, NewQuizAndFileOpenLeaveForTheChapterWindow)
         w.state.ReviewingIncorrect = true;
         w.load();
         if (byMenu)
-            w.window.mnuFileOpen->trigger();
+            w.window.menus.mnuFileOpen->trigger();
         else
             QTest::mouseClick(w.window.cmdNewQuiz, Qt::LeftButton);
         EXPECT_EQ(w.newQuiz, 1) << byMenu;
-        EXPECT_EQ(w.modeOnNewQuiz, "Summary");
+        EXPECT_EQ(w.modeOnNewQuiz, modes::Window::Summary);
         EXPECT_FALSE(w.reviewingOnNewQuiz);
         EXPECT_FALSE(w.window.isVisible());
         EXPECT_EQ(w.programEnd, 0);
@@ -281,7 +281,7 @@ TEST(Summary, TheUserClosingTheWindowOrExitEndsTheProgram)
 
     SummaryWindow exit;
     exit.load();
-    exit.window.mnuFileExit->trigger();
+    exit.window.menus.mnuFileExit->trigger();
     EXPECT_EQ(exit.programEnd, 1);
     EXPECT_FALSE(exit.window.isVisible());
 
@@ -300,29 +300,29 @@ TEST(Summary, MenuCommandsReachTheOtherPrograms)
 {
     SummaryWindow w;
     w.load();
-    w.window.mnuEditOpen->trigger();
+    w.window.menus.mnuEditOpen->trigger();
     ASSERT_EQ(w.tp.shell.started().size(), 1u);
     EXPECT_EQ(w.tp.shell.started()[0].program, "skrib");
 
-    w.window.mnuContents->trigger();
+    w.window.menus.mnuContents->trigger();
     ASSERT_EQ(w.tp.shell.opened().size(), 1u);
     EXPECT_TRUE(QString::fromStdString(w.tp.shell.opened()[0]).endsWith(QStringLiteral("/orbahelp.html")));
 
     const std::string txt = writeFile(w.tp.dir(), "rocks.txt", "Granite is?\r\n*igneous\r\nsedimentary\r\n");
     const std::string qzf = w.tp.dir() + "/rocks.qzf";
     w.tp.dialogs.expectOpenFile(txt);
-    w.window.mnuConvert->trigger();
+    w.window.menus.mnuConvert->trigger();
     EXPECT_TRUE(std::filesystem::exists(qzf));
     EXPECT_FALSE(std::filesystem::exists(txt));
     w.tp.dialogs.expectOpenFile(qzf);
-    w.window.mnuRevert->trigger();
+    w.window.menus.mnuRevert->trigger();
     EXPECT_TRUE(std::filesystem::exists(txt));
     EXPECT_TRUE(w.tp.dialogs.messages().empty());
 
-    w.window.mnuHelpAbout->trigger();
+    w.window.menus.mnuHelpAbout->trigger();
     EXPECT_EQ(w.about, 1);
-    w.window.onAbout = nullptr;
-    w.window.mnuHelpAbout->trigger();
+    QObject::disconnect(&w.window, &frmSummary::aboutWanted, nullptr, nullptr);
+    w.window.menus.mnuHelpAbout->trigger();
 
     EXPECT_TRUE(w.window.isVisible());
     EXPECT_EQ(w.programEnd, 0);

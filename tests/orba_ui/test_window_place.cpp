@@ -1,6 +1,7 @@
 // Windows opened over a settings file that holds nonsense: they must open
 // whole, on a screen, with readable text.
 
+#include "QuizTestPeer.h"
 #include "WindowTestSupport.h"
 
 #include "orba/loader/ScriptLoader.h"
@@ -58,13 +59,14 @@ TEST(HostileSettings, TheQuizWindowOpensOnTheScreenWithReadableChoices)
 
         frmQuiz window(state, tp.platform, lang);
         window.start();
+        const frmQuizTestPeer controls(window);
         EXPECT_TRUE(screenArea().intersects(window.geometry())) << c.left;
         EXPECT_GE(window.y(), screenArea().top()) << c.left;
-        for (QCheckBox* box : window.chk) {
+        for (QCheckBox* box : controls.chk) {
             EXPECT_GE(box->font().pointSizeF(), keys::MinFontSize) << c.fontSize;
             EXPECT_LE(box->font().pointSizeF(), keys::MaxFontSize) << c.fontSize;
         }
-        EXPECT_GT(window.chk[0]->height(), 0);
+        EXPECT_GT(controls.chk[0]->height(), 0);
         window.close();
     }
 }

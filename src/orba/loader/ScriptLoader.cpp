@@ -362,7 +362,7 @@ void Loader::finishHeader()
         version = std::max(version, o.minimum);
     }
     if (noFeedback)
-        s_.FeedbackMode = -1;
+        s_.FeedbackMode = modes::Feedback::NoFeedback;
     version = std::max(version, leadingNumber(rest));
     if (version == 0)
         version = 2.63;
@@ -524,7 +524,7 @@ LoadResult loadScriptFile(QuizState& state, Rng& rng, LoaderPrompts& prompts)
     setNamesFromPath(state);
     const std::string& path = state.QuizPath;
     if (path.size() >= 4 && toLowerAscii(path.substr(path.size() - 4)) == ".qzp") {
-        state.WindowMode = "LoadSavedQuiz";
+        state.WindowMode = modes::Window::LoadSavedQuiz;
         state.LoadingSavedQuiz = true;
         return LoadResult{LoadOutcome::SavedTest, {}};
     }

@@ -3,7 +3,7 @@
 #include "orba/loader/Artwork.h"
 #include "orba/loader/FileInfoText.h"
 #include "orba/prefs/LanguageTable.h"
-#include "orba/setup/FileCommands.h"
+#include "orba/setup/SharedMenus.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -67,17 +67,7 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
     setObjectName(QStringLiteral("frmFileInfo"));
     setModal(true);
     menuBar = new QMenuBar(this);
-    auto tx = [&](const char* english) { return toQString(lang_.text(english)); };
-    mnuFile = menuBar->addMenu(tx("&File"));
-    mnuFileOpen = mnuFile->addAction(tx("&Open"));
-    mnuFileExit = mnuFile->addAction(tx("E&xit ORBA"));
-    mnuEdit = menuBar->addMenu(tx("&Edit"));
-    mnuEditOpen = mnuEdit->addAction(tx("Open &Quiz Script Editor"));
-    mnuConv = menuBar->addMenu(tx("&Convert"));
-    mnuConvert = mnuConv->addAction(tx("&Convert .txt to .qzf"));
-    mnuRevert = mnuConv->addAction(tx("&Revert .qzf to .txt"));
-    mnuHelp = menuBar->addMenu(tx("&Help"));
-    mnuContents = mnuHelp->addAction(tx("&Contents and Index"));
+    menus = buildSharedMenus(*menuBar, *this, platform_, lang_, {.separatorAfterOpen = false, .about = false});
     const int menuHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, twipsToPixels(kWidth), menuHeight);
 
@@ -116,7 +106,7 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
     txtTimrInfo->setFont(txtFileInfo->font());
     place(txtTimrInfo, 240, 4260, 9420, 420);
 
-    cmdGoQuiz = new QPushButton(tx("Let's Go!") + QStringLiteral(" "), body);
+    cmdGoQuiz = new QPushButton(toQString(lang_.text("Let's Go!")) + QStringLiteral(" "), body);
     cmdGoQuiz->setObjectName(QStringLiteral("cmdGoQuiz"));
     cmdGoQuiz->setDefault(true);
     QFont goFont = cmdGoQuiz->font();
@@ -139,28 +129,17 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
     txtTimrInfo->setText(toQString(timerInfoText(state_.TimerSeconds, lang_)));
 
     connect(cmdGoQuiz, &QPushButton::clicked, this, [this] { outcome_ = Outcome::Go; accept(); });
-    connect(mnuFileOpen, &QAction::triggered, this, [this] {
-        state_.WindowMode = "FileInfo";
+    connect(menus.mnuFileOpen, &QAction::triggered, this, [this] {
+        state_.WindowMode = modes::Window::FileInfo;
         outcome_ = Outcome::Open;
         accept();
     });
-    connect(mnuFileExit, &QAction::triggered, this, [this] { outcome_ = Outcome::ExitProgram; accept(); });
-    connectSharedCommands(this, {mnuEditOpen, mnuConvert, mnuRevert, mnuContents}, platform_, lang_);
+    connect(menus.mnuFileExit, &QAction::triggered, this, [this] { outcome_ = Outcome::ExitProgram; accept(); });
 }
 
 void frmFileInfo::placeWindow()
 {
-    const double left = platform_.settings.get(keys::PposL);
-    const double top = platform_.settings.get(keys::PposT);
-    if (left < 0 || top < 0) {
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(screen->availableGeometry().center());
-            move(r.topLeft());
-        }
-    } else {
-        windowplace::moveTo(*this, twipsToPoint(left, top));
-    }
+    windowplace::restorePosition(*this, platform_.settings, keys::PposL, keys::PposT);
 }
 
 frmFileInfo::Outcome frmFileInfo::run()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orba/setup/SharedMenus.h"
+
 #include <QDialog>
 
 struct Platform;
@@ -30,16 +32,7 @@ public:
     QLabel* Picture1;
     QPushButton* cmdGoQuiz;
     QMenuBar* menuBar;
-    QMenu* mnuFile;
-    QAction* mnuFileOpen;
-    QAction* mnuFileExit;
-    QMenu* mnuEdit;
-    QAction* mnuEditOpen;
-    QMenu* mnuConv;
-    QAction* mnuConvert;
-    QAction* mnuRevert;
-    QMenu* mnuHelp;
-    QAction* mnuContents;
+    SharedMenus menus;
 
 private:
     void placeWindow();

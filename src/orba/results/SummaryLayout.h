@@ -2,7 +2,7 @@
 
 // Where the summary window puts its controls, in twips of its client area.
 
-#include "orba/setup/ChapterLayout.h" // TwipsRect
+#include "shared_ui/TwipsRect.h"
 
 // The window is never made smaller than this (twips).
 inline constexpr int kSummaryMinWidth = 12000;

@@ -6,8 +6,9 @@
 #include "orba/results/RetakeReview.h"
 #include "orba/results/SummaryLayout.h"
 #include "orba/results/SummaryText.h"
-#include "orba/setup/FileCommands.h"
+#include "orba/setup/SharedMenus.h"
 #include "orba/state/QuizState.h"
+#include "shared_ui/Twips.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/units.h"
@@ -78,7 +79,6 @@ QFont designFont(const QString& family, double points, bool bold)
     return f;
 }
 
-void place(QWidget* w, const TwipsRect& r) { w->setGeometry(twipsToRect(r.left, r.top, r.width, r.height)); }
 
 // The text controls show lines; CR LF is the state's line end, not theirs.
 QString shownText(const std::string& text)
@@ -95,19 +95,7 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     setWindowIcon(QIcon(orbaEmblem(QSize(64, 64))));
     setMinimumSize(twipsToPixels(kSummaryMinWidth), twipsToPixels(kSummaryMinHeight));
 
-    mnuFile = menuBar()->addMenu(QString());
-    mnuFileOpen = mnuFile->addAction(QString());
-    mnuFile->addSeparator();
-    mnuFileExit = mnuFile->addAction(QString());
-    mnuEdit = menuBar()->addMenu(QString());
-    mnuEditOpen = mnuEdit->addAction(QString());
-    mnuConv = menuBar()->addMenu(QString());
-    mnuConvert = mnuConv->addAction(QString());
-    mnuRevert = mnuConv->addAction(QString());
-    mnuHelp = menuBar()->addMenu(QString());
-    mnuContents = mnuHelp->addAction(QString());
-    mnuHelp->addSeparator();
-    mnuHelpAbout = mnuHelp->addAction(QString());
+    menus = buildSharedMenus(*menuBar(), *this, platform_, lang_);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -155,19 +143,15 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     cmdReviewIncorrect->setEnabled(false);
     cmdRetakeIncorrect->setEnabled(false);
 
-    connect(cmdReviewEntire, &QPushButton::clicked, this, [this] { returnToQuiz("ReviewEntire"); });
-    connect(cmdReviewIncorrect, &QPushButton::clicked, this, [this] { returnToQuiz("ReviewIncorrect"); });
+    connect(cmdReviewEntire, &QPushButton::clicked, this, [this] { returnToQuiz(modes::Window::ReviewEntire); });
+    connect(cmdReviewIncorrect, &QPushButton::clicked, this, [this] { returnToQuiz(modes::Window::ReviewIncorrect); });
     connect(cmdRetakeEntire, &QPushButton::clicked, this, &frmSummary::retakeEntire);
     connect(cmdRetakeIncorrect, &QPushButton::clicked, this, &frmSummary::retakeIncorrect);
     connect(cmdNewQuiz, &QPushButton::clicked, this, &frmSummary::newQuiz);
 
-    connect(mnuFileOpen, &QAction::triggered, this, &frmSummary::newQuiz);
-    connect(mnuFileExit, &QAction::triggered, this, &frmSummary::exitProgram);
-    connectSharedCommands(this, {mnuEditOpen, mnuConvert, mnuRevert, mnuContents}, platform_, lang_);
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] {
-        if (onAbout)
-            onAbout();
-    });
+    connect(menus.mnuFileOpen, &QAction::triggered, this, &frmSummary::newQuiz);
+    connect(menus.mnuFileExit, &QAction::triggered, this, &frmSummary::exitProgram);
+    connect(menus.mnuHelpAbout, &QAction::triggered, this, &frmSummary::aboutWanted);
 }
 
 void frmSummary::load(const QRect& quizWindowGeometry, bool maximized)
@@ -176,7 +160,7 @@ void frmSummary::load(const QRect& quizWindowGeometry, bool maximized)
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(quizWindowGeometry);
     applyLayout();
-    setMenuCaptions();
+    relabelSharedMenus(menus, lang_);
     if (maximized)
         showMaximized();
     else
@@ -186,22 +170,6 @@ void frmSummary::load(const QRect& quizWindowGeometry, bool maximized)
     cmdReviewIncorrect->setEnabled(anyWrong);
     cmdRetakeIncorrect->setEnabled(anyWrong);
     showTexts();
-}
-
-void frmSummary::setMenuCaptions()
-{
-    auto tx = [this](const char* english) { return toQString(lang_.text(english)); };
-    mnuFile->setTitle(tx("&File"));
-    mnuFileOpen->setText(tx("&Open"));
-    mnuFileExit->setText(tx("E&xit ORBA"));
-    mnuEdit->setTitle(tx("&Edit"));
-    mnuEditOpen->setText(tx("Open &Quiz Script Editor"));
-    mnuConv->setTitle(tx("&Convert"));
-    mnuConvert->setText(tx("&Convert .txt to .qzf"));
-    mnuRevert->setText(tx("&Revert .qzf to .txt"));
-    mnuHelp->setTitle(tx("&Help"));
-    mnuContents->setText(tx("&Contents and Index"));
-    mnuHelpAbout->setText(tx("&About the ORBA"));
 }
 
 void frmSummary::showTexts()
@@ -221,13 +189,13 @@ void frmSummary::applyLayout()
     const auto width = static_cast<int>(pixelsToTwips(client->width()));
     const auto height = static_cast<int>(pixelsToTwips(client->height()));
     const SummaryLayout l = summaryLayout(width, height);
-    place(txtStats, l.txtStats);
-    place(lblScore, l.lblScore);
-    place(cmdReviewEntire, l.cmdReviewEntire);
-    place(cmdReviewIncorrect, l.cmdReviewIncorrect);
-    place(cmdRetakeEntire, l.cmdRetakeEntire);
-    place(cmdRetakeIncorrect, l.cmdRetakeIncorrect);
-    place(cmdNewQuiz, l.cmdNewQuiz);
+    placeTwips(txtStats, l.txtStats);
+    placeTwips(lblScore, l.lblScore);
+    placeTwips(cmdReviewEntire, l.cmdReviewEntire);
+    placeTwips(cmdReviewIncorrect, l.cmdReviewIncorrect);
+    placeTwips(cmdRetakeEntire, l.cmdRetakeEntire);
+    placeTwips(cmdRetakeIncorrect, l.cmdRetakeIncorrect);
+    placeTwips(cmdNewQuiz, l.cmdNewQuiz);
 }
 
 bool frmSummary::eventFilter(QObject* watched, QEvent* event)
@@ -243,15 +211,13 @@ bool frmSummary::confirmed(const std::string& text)
     return platform_.dialogs.message(text, MsgIcon::None, MsgButtons::OkCancel, "ORBA") == MsgAnswer::Ok;
 }
 
-void frmSummary::returnToQuiz(const char* mode)
+void frmSummary::returnToQuiz(modes::Window mode)
 {
     state_.WindowMode = mode;
     // The quiz window is shown before this one closes: a moment without any
     // window would end the program.
     const QPointer<frmSummary> self(this);
-    const auto handOver = onReturnToQuiz;
-    if (handOver)
-        handOver(geometry());
+    Q_EMIT returnToQuizWanted(geometry());
     if (self)
         closeByProgram();
 }
@@ -259,7 +225,7 @@ void frmSummary::returnToQuiz(const char* mode)
 void frmSummary::retakeEntire()
 {
     if (confirmed(lang_.text("The quiz you just took will now be reset and readministered.")))
-        returnToQuiz("Retake");
+        returnToQuiz(modes::Window::Retake);
 }
 
 void frmSummary::retakeIncorrect()
@@ -272,17 +238,15 @@ void frmSummary::retakeIncorrect()
                                   MsgIcon::Warning, MsgButtons::Ok, "ORBA");
         return;
     }
-    returnToQuiz("Retake");
+    returnToQuiz(modes::Window::Retake);
 }
 
 void frmSummary::newQuiz()
 {
     state_.ReviewingIncorrect = false;
-    state_.WindowMode = "Summary";
+    state_.WindowMode = modes::Window::Summary;
     const QPointer<frmSummary> self(this);
-    const auto start = onNewQuiz;
-    if (start)
-        start();
+    Q_EMIT newQuizWanted();
     if (self)
         closeByProgram();
 }
@@ -290,9 +254,7 @@ void frmSummary::newQuiz()
 void frmSummary::exitProgram()
 {
     closeByProgram();
-    const auto end = onProgramEnd;
-    if (end)
-        end();
+    Q_EMIT programEndWanted();
 }
 
 void frmSummary::closeByProgram()
@@ -307,8 +269,6 @@ void frmSummary::closeEvent(QCloseEvent* event)
     if (!closingByProgram_) {
         // The user closed the window: the program ends with it.
         closingByProgram_ = true;
-        const auto end = onProgramEnd;
-        if (end)
-            end();
+        Q_EMIT programEndWanted();
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "orba/setup/SharedMenus.h"
+#include "orba/state/QuizState.h"
+
 #include <QMainWindow>
 
-#include <functional>
 #include <string>
 
 struct Platform;
@@ -17,6 +19,7 @@ class QTextEdit;
 // The score summary: the overall score, the chapter-by-chapter breakdown,
 // and the way back into the quiz (review or retake) or on to a new quiz.
 class frmSummary final : public QMainWindow {
+    Q_OBJECT
 public:
     frmSummary(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
 
@@ -25,18 +28,21 @@ public:
     // quiz window is.
     void load(const QRect& quizWindowGeometry, bool maximized);
 
-    // Set by whoever owns the windows. The hand-over callbacks run before the
-    // summary closes itself; an owner that drops it uses deleteLater().
-    // The review and retake buttons, after setting WindowMode: show the quiz
-    // window, in this window's place when it is in the normal state.
-    std::function<void(const QRect& summaryGeometry)> onReturnToQuiz;
+Q_SIGNALS:
+    // Sent by the review and retake buttons after setting WindowMode: show
+    // the quiz window, in this window's place when it is in the normal state.
+    // Sent before the summary closes itself; an owner that drops it uses
+    // deleteLater().
+    void returnToQuizWanted(const QRect& summaryGeometry);
     // "New Quiz" and File, Open, after clearing ReviewingIncorrect and
-    // setting WindowMode to "Summary": close the quiz and load the chapter window.
-    std::function<void()> onNewQuiz;
+    // setting WindowMode to Summary: close the quiz and load the chapter window.
+    void newQuizWanted();
     // File, Exit, or the user closing this window: end the program.
-    std::function<void()> onProgramEnd;
-    // Help, About; nothing happens while it is empty.
-    std::function<void()> onAbout;
+    void programEndWanted();
+    // Help, About.
+    void aboutWanted();
+
+public:
 
     QTextEdit* txtStats;
     QLabel* lblScore;
@@ -46,17 +52,7 @@ public:
     QPushButton* cmdRetakeIncorrect;
     QPushButton* cmdNewQuiz;
 
-    QMenu* mnuFile;
-    QAction* mnuFileOpen;
-    QAction* mnuFileExit;
-    QMenu* mnuEdit;
-    QAction* mnuEditOpen;
-    QMenu* mnuConv;
-    QAction* mnuConvert;
-    QAction* mnuRevert;
-    QMenu* mnuHelp;
-    QAction* mnuContents;
-    QAction* mnuHelpAbout;
+    SharedMenus menus;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,10 +60,9 @@ protected:
 
 private:
     void applyLayout();
-    void setMenuCaptions();
     void showTexts();
     bool confirmed(const std::string& text);
-    void returnToQuiz(const char* mode);
+    void returnToQuiz(modes::Window mode);
     void retakeEntire();
     void retakeIncorrect();
     void newQuiz();

@@ -121,11 +121,9 @@ void PictureForm::open(const std::string& folder, const std::string& tagName, co
 
 void PictureForm::closeEvent(QCloseEvent* event)
 {
-    platform_.settings.set(leftKey_, pixelsToTwips(x()));
-    platform_.settings.set(topKey_, pixelsToTwips(y()));
+    windowplace::savePosition(*this, platform_.settings, leftKey_, topKey_);
     QDialog::closeEvent(event);
-    if (onClosed)
-        onClosed();
+    Q_EMIT closed();
 }
 
 void PictureForm::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,18 +15,20 @@ class QLabel;
 // that cannot be read as a picture, or a name reaching outside the picture
 // folder. It remembers where the user left it.
 class PictureForm : public QDialog {
+    Q_OBJECT
 public:
     // Opens the picture named by a tag (Windows-1252, as in the script) from
     // the quiz's picture folder (a native path) over the quiz window
     // (geometry in screen pixels).
     void open(const std::string& folder, const std::string& tagName, const QRect& quizWindow, bool onTop);
 
-    // Called once the window has closed, however it closed.
-    std::function<void()> onClosed;
-
     QLabel* Picture1;
     QLabel* Label1;
     QLabel* Label2;
+
+Q_SIGNALS:
+    // The window has closed, however it closed.
+    void closed();
 
 protected:
     PictureForm(Platform& platform, const Setting<double>& leftKey, const Setting<double>& topKey, QWidget* parent);
@@ -42,12 +43,14 @@ private:
 
 // The question's picture.
 class frmPicForm final : public PictureForm {
+    Q_OBJECT
 public:
     frmPicForm(Platform& platform, QWidget* parent = nullptr);
 };
 
 // The picture that explains the answer.
 class frmHelpPicForm final : public PictureForm {
+    Q_OBJECT
 public:
     frmHelpPicForm(Platform& platform, QWidget* parent = nullptr);
 };

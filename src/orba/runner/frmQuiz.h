@@ -2,34 +2,36 @@
 
 #include "orba/runner/logic/Checking.h"
 #include "orba/runner/logic/QuizProgress.h"
+#include "orba/runner/panels/QuestionPanel.h"
+#include "orba/setup/SharedMenus.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
-#include <memory>
-#include <string>
 
 struct Platform;
 struct QuizState;
+class ChoicesPanel;
+class BlankPanel;
+class DragDropPanel;
+class EssayPanel;
+class FlashCardPanel;
 class LanguageTable;
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
-class QTimer;
+class QuizCountdown;
+class PreviousFilesMenu;
+class QuizHelp;
 class frmAbout;
-class frmHelpPicForm;
-class frmPicForm;
 
-// The quiz window: one question at a time, in a layout per kind; answers are
-// judged, marked and tallied; stepping back and forth, reviews and retakes;
-// help, pictures and the countdown.
-class frmQuiz final : public QMainWindow {
+// The quiz window: one question at a time, shown by the panel of its layout;
+// submitting grades it, the step buttons page back and forth, and the summary
+// hands reviews and retakes back to it. Help and pictures, and the countdown,
+// are parts of their own.
+class frmQuiz final : public QMainWindow, private QuizView {
+    Q_OBJECT
 public:
     frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
     ~frmQuiz() override;
@@ -40,79 +42,14 @@ public:
     // Shows the window where the summary was and takes the mode it handed over.
     void returnFromSummary(const QRect& summaryGeometry);
 
-    // Hand-overs, wired by whoever owns the windows.
-    std::function<void(const QRect& geometry, bool maximized)> onShowSummary;
-    std::function<void()> onOpenAnother; // File Open or a previous file: the chapter window takes over
-    std::function<void()> onProgramEnd;
-
-    // Operations of the window, public so that tests can drive them.
-    void ShowNextQuestion();
-    void ClearQuestionArea();
-    void ShowChoices();
-    void ShowBlank();
-    void ShowDragDrop();
-    void ShowEssay();
-    void ShowFlashCard();
-    int DragItemCount() const;
-    bool IsAnswerable() const;
-    // Records that item k was dropped on box b; false when the question has
-    // no such item or box.
-    bool RecordDragBoxes(int k, int b);
-    void UpdateTally();
-    void SubmitAnswer();
-    void CheckChoices();
-    void CheckBlank();
-    void CheckDragDrop();
-    void CheckEssay();
-    void ShowSummary();
-    void KeepPartialAnswer();
-    void RedisplayQuestion();
-    void TakeWindowMode();
-    void Timer1_Timer();
-    // Drags item k (1..8) onto box b (1..16), as a person's mouse does.
-    void dragItemOnto(int k, int b);
-
-    int ShownNumber() const;
-    bool ShownWrong() const { return shownWrong_; }
-    QString submitTag() const;
-
-    // Controls, named as the program's other parts and its tests know them.
-    QTextEdit* txtQuestion;
-    std::array<QCheckBox*, 8> chk;
-    std::array<QLabel*, 8> picYes;
-    QLineEdit* txtBlankBack;
-    QLineEdit* txtBlank;
-    std::array<QLineEdit*, 5> txtBlankAns;
-    std::array<QLabel*, 17> txtDrop;  // 1..16
-    std::array<QLabel*, 9> txtDrag;   // 1..8
-    std::array<QPlainTextEdit*, 2> txtEssay;
-    QLabel* txtFlash;
-    QTextEdit* txtHelpComment;
-    QPushButton* cmdSubmit;
-    QPushButton* cmdHelp;
-    QPushButton* cmdPic;
-    QPushButton* cmdBack;
-    QPushButton* cmdOneBack;
-    QPushButton* cmdOneUp;
-    QPushButton* cmdUp;
-    QLabel* txtTally;
-    QLabel* txtTimr;
-    QTimer* Timer1;
-    frmPicForm* picForm() const { return picForm_.get(); }
-    frmHelpPicForm* helpPicForm() const { return helpPicForm_.get(); }
-
-    QMenu* mnuFile;
-    QAction* mnuFileOpen;
-    std::array<QAction*, 4> mnuFilePrevious;
-    QAction* mnuFileExit;
-    QMenu* mnuEdit;
-    QAction* mnuEditOpen;
-    QMenu* mnuConv;
-    QAction* mnuConvert;
-    QAction* mnuRevert;
-    QMenu* mnuHelp;
-    QAction* mnuContents;
-    QAction* mnuHelpAbout;
+Q_SIGNALS:
+    // The quiz has ended and "View Summary" was pressed: the summary takes
+    // the window's place (geometry(), frame excluded).
+    void summaryWanted(const QRect& geometry, bool maximized);
+    // File Open or a previous file: the chapter window takes over.
+    void openAnotherWanted();
+    // Exit, or the user closed the window.
+    void programEndWanted();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -121,58 +58,67 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void buildControls();
+    friend class frmQuizTestPeer;
+
+    bool IsAnswerable() const override;
+    bool choicesOnScreen() const override;
+
+    void buildControls(const QuizParts& parts);
     void buildMenus();
     void applyFonts();
-    void restoreWindowPlace();
     void saveWindowPlace();
     void layoutQuestion();
-    void layoutButtonRow();
     void showQuestionText();
-    void findQuestionPicture();
-    void showHelpButton();
-    void findHelpPicture();
-    void toggleHelp();
-    void togglePicture();
-    void openPicture(bool help);
-    void closePictures();
+    QuestionPanel& panelOf(QuestionLayout layout) const;
+    QuestionLayout shownLayout() const;
+    void ShowNextQuestion();
+    void ClearQuestionArea();
+    void UpdateTally();
+    void SubmitAnswer();
+    void ShowSummary();
+    void KeepPartialAnswer();
+    void RedisplayQuestion();
+    void TakeWindowMode();
     void setSubmit(SubmitTag tag);
     void submitClicked();
     void applyStepButtons();
     void stepTo(Step where);
-    void startCountdown();
     void timeExpired();
+    void pictureClosed();
     void playResponse(char kind);
     void openAnother();
     void leaveForChapterWindow();
-    void openPreviousFile(int n);
-    void refreshPreviousFiles();
+    void exitProgram();
     bool handleKey(QKeyEvent* key, QObject* target);
-    // A click or Space that would tick or untick a choice box.
-    bool choiceBoxToggle(QObject* watched, QEvent* event) const;
-    const std::string& shownKind() const;
-    bool choicesOnScreen() const;
 
     QuizState& state_;
     Platform& platform_;
     const LanguageTable& lang_;
     QWidget* body_;
-    std::unique_ptr<frmPicForm> picForm_;
-    std::unique_ptr<frmHelpPicForm> helpPicForm_;
+    QTextEdit* txtQuestion = nullptr;
+    QPushButton* cmdSubmit = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdOneBack = nullptr;
+    QPushButton* cmdOneUp = nullptr;
+    QPushButton* cmdUp = nullptr;
+    QLabel* txtTally = nullptr;
+    SharedMenus menus_;
+    PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
+    // Owned by body_, as the controls they show.
+    ChoicesPanel* choices_ = nullptr;
+    BlankPanel* blank_ = nullptr;
+    DragDropPanel* dragDrop_ = nullptr;
+    EssayPanel* essay_ = nullptr;
+    FlashCardPanel* flashCard_ = nullptr;
+    QuizHelp* help_ = nullptr;
+    QuizCountdown* countdown_ = nullptr;
     frmAbout* about_ = nullptr;
-    // Picture file names from the tags, Windows-1252 like the script.
-    std::string questionPictureName_;
-    std::string helpPictureName_;
+    Qt::Alignment questionAlignment_ = Qt::AlignLeft;
     bool submitWasEnabled_ = true;
     bool shownWrong_ = false;
     bool typingKind_ = false;
     bool closingByProgram_ = false;
-    bool helpOpen_ = false;
-    int questionHeight_ = 0;
     int rightSoundTop_ = 0;
     int wrongSoundTop_ = 0;
     SubmitTag tag_ = SubmitTag::Pending;
-    // The item being dragged (1..8) and where in it the mouse took hold.
-    int dragging_ = 0;
-    QPoint dragGrip_;
 };

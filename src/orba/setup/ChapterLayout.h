@@ -3,13 +3,7 @@
 // Where the chapter window puts its controls, in twips. The frame is
 // widened for a second column of boxes when there are more than 13 chapters.
 
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
-};
+#include "shared_ui/TwipsRect.h"
 
 struct ChapterLayout {
     TwipsRect frame;

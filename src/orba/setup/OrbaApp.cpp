@@ -6,7 +6,15 @@
 #include "orba/state/QuizState.h"
 #include "shared_ui/frmAbout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
+
+void OrbaApp::DisposeLater::operator()(QWidget* window) const
+{
+    window->hide();
+    window->deleteLater();
+}
 
 OrbaApp::OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang)
     : state_(state), platform_(platform), lang_(lang)
@@ -16,80 +24,64 @@ OrbaApp::OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang
 OrbaApp::~OrbaApp()
 {
     ending_ = true;
-    delete summary_;
-    delete quiz_;
-    delete chapters_;
-}
-
-void OrbaApp::dispose(QWidget* window)
-{
-    if (!window)
-        return;
-    window->hide();
-    window->deleteLater();
+    summary_.reset();
+    quiz_.reset();
+    chapters_.reset();
+    // No event loop runs after this: the windows go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void OrbaApp::start() { openChapters(); }
 
 void OrbaApp::openChapters()
 {
-    dispose(chapters_);
-    chapters_ = nullptr;
-    chapters_ = new frmChapters(state_, platform_, lang_);
-    chapters_->onQuizReady = [this] { startQuiz(); };
-    chapters_->onProgramEnd = [this] { endProgram(); };
+    chapters_.reset(new frmChapters(state_, platform_, lang_));
+    connect(chapters_.get(), &frmChapters::quizReady, this, &OrbaApp::startQuiz);
+    connect(chapters_.get(), &frmChapters::programEndWanted, this, &OrbaApp::endProgram);
     chapters_->start();
 }
 
 void OrbaApp::startQuiz()
 {
-    dispose(chapters_);
-    chapters_ = nullptr;
-    dispose(quiz_);
-    quiz_ = nullptr;
-    quiz_ = new frmQuiz(state_, platform_, lang_);
-    quiz_->onShowSummary = [this](const QRect& geometry, bool maximized) { showSummary(geometry, maximized); };
-    quiz_->onOpenAnother = [this] {
-        dispose(quiz_);
-        quiz_ = nullptr;
+    chapters_.reset();
+    quiz_.reset(new frmQuiz(state_, platform_, lang_));
+    connect(quiz_.get(), &frmQuiz::summaryWanted, this, &OrbaApp::showSummary);
+    connect(quiz_.get(), &frmQuiz::openAnotherWanted, this, [this] {
+        quiz_.reset();
         // The chapter window runs its open dialog: let the quiz window's
         // menu command finish first.
-        QTimer::singleShot(0, &context_, [this] { openChapters(); });
-    };
-    quiz_->onProgramEnd = [this] { endProgram(); };
+        QTimer::singleShot(0, this, &OrbaApp::openChapters);
+    });
+    connect(quiz_.get(), &frmQuiz::programEndWanted, this, &OrbaApp::endProgram);
     quiz_->start();
 }
 
 void OrbaApp::showSummary(const QRect& geometry, bool maximized)
 {
-    dispose(summary_);
-    summary_ = nullptr;
-    summary_ = new frmSummary(state_, platform_, lang_);
-    summary_->onReturnToQuiz = [this](const QRect& place) { returnToQuiz(place); };
-    summary_->onNewQuiz = [this] { newQuiz(); };
-    summary_->onProgramEnd = [this] { endProgram(); };
-    summary_->onAbout = [this] {
-        if (summary_)
-            (new frmAbout(platform_, summary_))->showAbout();
-    };
+    summary_.reset(new frmSummary(state_, platform_, lang_));
+    connect(summary_.get(), &frmSummary::returnToQuizWanted, this, &OrbaApp::returnToQuiz);
+    connect(summary_.get(), &frmSummary::newQuizWanted, this, &OrbaApp::newQuiz);
+    connect(summary_.get(), &frmSummary::programEndWanted, this, &OrbaApp::endProgram);
+    frmSummary* summary = summary_.get();
+    connect(summary, &frmSummary::aboutWanted, summary, [this, summary] {
+        // Owned by the summary: it closes itself when it stops being active.
+        (new frmAbout(platform_, summary))->showAbout();
+    });
     summary_->load(geometry, maximized);
 }
 
 void OrbaApp::returnToQuiz(const QRect& geometry)
 {
-    dispose(summary_);
-    summary_ = nullptr;
+    summary_.reset();
     if (quiz_)
         quiz_->returnFromSummary(geometry);
 }
 
 void OrbaApp::newQuiz()
 {
-    dispose(quiz_);
-    quiz_ = nullptr;
-    dispose(summary_);
-    summary_ = nullptr;
-    QTimer::singleShot(0, &context_, [this] { openChapters(); });
+    quiz_.reset();
+    summary_.reset();
+    QTimer::singleShot(0, this, &OrbaApp::openChapters);
 }
 
 void OrbaApp::endProgram()
@@ -97,10 +89,9 @@ void OrbaApp::endProgram()
     if (ending_)
         return;
     ending_ = true;
-    for (QWidget* w : {static_cast<QWidget*>(summary_), static_cast<QWidget*>(quiz_),
-                       static_cast<QWidget*>(chapters_)})
+    for (QWidget* w : {static_cast<QWidget*>(summary_.get()), static_cast<QWidget*>(quiz_.get()),
+                       static_cast<QWidget*>(chapters_.get())})
         if (w)
             w->hide();
-    if (onProgramEnd)
-        onProgramEnd();
+    Q_EMIT programEnded();
 }

@@ -7,49 +7,54 @@
 #include <QObject>
 #include <QRect>
 
-#include <functional>
+#include <memory>
 
 struct Platform;
 struct QuizState;
 class LanguageTable;
+class QWidget;
 class frmChapters;
 class frmQuiz;
 class frmSummary;
 
-class OrbaApp final {
+class OrbaApp final : public QObject {
+    Q_OBJECT
 public:
     OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang);
-    ~OrbaApp();
-    OrbaApp(const OrbaApp&) = delete;
-    OrbaApp& operator=(const OrbaApp&) = delete;
+    ~OrbaApp() override;
 
     // Loads the chapter window, which opens PendingPath or asks for a file.
     void start();
 
-    // Called once when the program is to end.
-    std::function<void()> onProgramEnd;
+    frmChapters* chapters() const { return chapters_.get(); }
+    frmQuiz* quiz() const { return quiz_.get(); }
+    frmSummary* summary() const { return summary_.get(); }
 
-    frmChapters* chapters() const { return chapters_; }
-    frmQuiz* quiz() const { return quiz_; }
-    frmSummary* summary() const { return summary_; }
+Q_SIGNALS:
+    // Sent once, when the program is to end.
+    void programEnded();
 
 private:
+    // A window handed over from inside its own handler goes once control has
+    // left them: hidden at once, deleted by the event loop.
+    struct DisposeLater {
+        void operator()(QWidget* window) const;
+    };
+    template <class T>
+    using WindowPtr = std::unique_ptr<T, DisposeLater>;
+
     void openChapters();
     void startQuiz();
     void showSummary(const QRect& geometry, bool maximized);
     void returnToQuiz(const QRect& geometry);
     void newQuiz();
     void endProgram();
-    // Windows go once control has left their own handlers.
-    static void dispose(QWidget* window);
 
     QuizState& state_;
     Platform& platform_;
     const LanguageTable& lang_;
-    frmChapters* chapters_ = nullptr;
-    frmQuiz* quiz_ = nullptr;
-    frmSummary* summary_ = nullptr;
+    WindowPtr<frmChapters> chapters_;
+    WindowPtr<frmQuiz> quiz_;
+    WindowPtr<frmSummary> summary_;
     bool ending_ = false;
-    // Context of the deferred steps: they die with the application object.
-    QObject context_;
 };

@@ -55,7 +55,7 @@ std::string scriptDumpJson(const QuizState& s)
     key(out, "mono"); out += s.MonoFont ? "true" : "false";
     key(out, "sequential"); out += s.SequentialPick ? "true" : "false";
     key(out, "recycle"); out += s.RecycleIncorrect ? "true" : "false";
-    key(out, "feedbackMode"); out += std::to_string(s.FeedbackMode);
+    key(out, "feedbackMode"); out += std::to_string(static_cast<int>(s.FeedbackMode));
 
     key(out, "chapters"); out += '[';
     for (int i = 1; i <= s.ChapterCount; ++i) {

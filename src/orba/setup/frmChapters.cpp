@@ -13,6 +13,7 @@
 #include "quizfile/Ansi.h"
 #include "quizfile/Lines.h"
 #include "settings/Keys.h"
+#include "shared_ui/Twips.h"
 #include "shared_ui/WindowPlace.h"
 
 #include <QCheckBox>
@@ -31,8 +32,6 @@
 using quizfile::toQString;
 
 namespace {
-
-void setRect(QWidget* w, const TwipsRect& r) { w->setGeometry(twipsToRect(r.left, r.top, r.width, r.height)); }
 
 // The loader's dialogs, as windows over the hidden chapter window.
 class WindowPrompts final : public LoaderPrompts {
@@ -136,27 +135,22 @@ frmChapters::frmChapters(QuizState& state, Platform& platform, const LanguageTab
 void frmChapters::applyLayout()
 {
     const ChapterLayout l = chapterLayout(state_.ChapterCount);
-    setRect(fraFrame, l.frame);
-    setRect(optSelectAll, l.selectAll);
-    setRect(optUnselect, l.unselectAll);
-    setRect(picOrba, l.picture);
+    placeTwips(fraFrame, l.frame);
+    placeTwips(optSelectAll, l.selectAll);
+    placeTwips(optUnselect, l.unselectAll);
+    placeTwips(picOrba, l.picture);
     for (std::size_t i = 0; i < chkChap.size(); ++i)
-        setRect(chkChap[i], chapterBoxRect(static_cast<int>(i)));
-    setRect(lblAvailable, l.available);
-    setRect(lblAskHowMany, l.askHowMany);
-    setRect(txtInput, l.input);
-    setRect(cmdQuizMe, l.quizMe);
+        placeTwips(chkChap[i], chapterBoxRect(static_cast<int>(i)));
+    placeTwips(lblAvailable, l.available);
+    placeTwips(lblAskHowMany, l.askHowMany);
+    placeTwips(txtInput, l.input);
+    placeTwips(cmdQuizMe, l.quizMe);
     setFixedSize(twipsToPixels(l.clientWidth), twipsToPixels(l.clientHeight));
 }
 
 void frmChapters::placeWindow()
 {
-    const double left = platform_.settings.get(keys::PposL);
-    const double top = platform_.settings.get(keys::PposT);
-    if (left < 0 || top < 0)
-        windowplace::centre(*this);
-    else
-        windowplace::moveTo(*this, twipsToPoint(left, top));
+    windowplace::restorePosition(*this, platform_.settings, keys::PposL, keys::PposT);
 }
 
 void frmChapters::start()
@@ -311,25 +305,21 @@ void frmChapters::quizMe()
     }
     assembleQuiz(state_, ticks(), *length, platform_.rng);
 
-    state_.WindowMode = "Chapters";
-    const int windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    state_.WindowMode = modes::Window::Chapters;
+    const int windowState = windowplace::stateOf(*this);
     platform_.settings.set(keys::PposWS, windowState);
-    if (windowState == 0) {
-        platform_.settings.set(keys::PposL, pixelsToTwips(x()));
-        platform_.settings.set(keys::PposT, pixelsToTwips(y()));
-    }
+    if (windowState == 0)
+        windowplace::savePosition(*this, platform_.settings, keys::PposL, keys::PposT);
     closingByProgram_ = true;
     close();
-    if (onQuizReady)
-        onQuizReady();
+    Q_EMIT quizReady();
 }
 
 void frmChapters::endProgram()
 {
     closingByProgram_ = true;
     close();
-    if (onProgramEnd)
-        onProgramEnd();
+    Q_EMIT programEndWanted();
 }
 
 void frmChapters::closeEvent(QCloseEvent* event)
@@ -338,8 +328,7 @@ void frmChapters::closeEvent(QCloseEvent* event)
     if (!closingByProgram_) {
         // The user closed the window: the program ends with it.
         closingByProgram_ = true;
-        if (onProgramEnd)
-            onProgramEnd();
+        Q_EMIT programEndWanted();
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 struct Platform;
 struct QuizState;
@@ -20,6 +19,7 @@ class QRadioButton;
 // The chapter window: its load runs the script loader; then the user ticks
 // chapters, types how many questions to take, and "Quiz Me! " draws the quiz.
 class frmChapters final : public QDialog {
+    Q_OBJECT
 public:
     frmChapters(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
 
@@ -28,10 +28,13 @@ public:
     // is to end.
     void start();
 
-    // Called when the quiz has been drawn and handed over, and when the
-    // program is to end (no file chosen, the window closed, "Exit").
-    std::function<void()> onQuizReady;
-    std::function<void()> onProgramEnd;
+Q_SIGNALS:
+    // The quiz has been drawn and handed over.
+    void quizReady();
+    // The program is to end (no file chosen, the window closed, "Exit").
+    void programEndWanted();
+
+public:
 
     std::array<QCheckBox*, 25> chkChap;
     QRadioButton* optSelectAll;

@@ -33,7 +33,7 @@ void QuizState::resetForNewScript()
     MonoFont = false;
     SequentialPick = false;
     RecycleIncorrect = false;
-    FeedbackMode = 0;
+    FeedbackMode = modes::Feedback::Shown;
     AvailableCount = 0;
 }
 
@@ -80,3 +80,44 @@ int QuizState::chapterOfQuestion(int q) const
         return 0;
     return chapterOfCode(QuizCodes[at]);
 }
+
+namespace modes {
+
+namespace {
+
+struct NamedMode {
+    Window mode;
+    std::string_view text;
+};
+
+constexpr NamedMode kWindowModes[] = {
+    {Window::Chapters, "Chapters"},
+    {Window::Quiz, "Quiz"},
+    {Window::FileInfo, "FileInfo"},
+    {Window::SavedQuiz, "SavedQuiz"},
+    {Window::LoadSavedQuiz, "LoadSavedQuiz"},
+    {Window::Summary, "Summary"},
+    {Window::ReviewEntire, "ReviewEntire"},
+    {Window::ReviewIncorrect, "ReviewIncorrect"},
+    {Window::Retake, "Retake"},
+};
+
+} // namespace
+
+std::string_view windowModeText(Window mode)
+{
+    for (const NamedMode& m : kWindowModes)
+        if (m.mode == mode)
+            return m.text;
+    return {};
+}
+
+std::optional<Window> windowModeFromText(std::string_view text)
+{
+    for (const NamedMode& m : kWindowModes)
+        if (m.text == text)
+            return m.mode;
+    return std::nullopt;
+}
+
+} // namespace modes

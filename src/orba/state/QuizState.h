@@ -7,10 +7,53 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using AnswerSlots = std::array<std::string, 8>;
+
+namespace modes {
+
+// The step that led to the window now shown. The quiz window acts on
+// LoadSavedQuiz when it starts and on the review and retake values when it is
+// shown again; the others record where the user came from.
+enum class Window {
+    None,
+    Chapters,
+    Quiz,
+    FileInfo,
+    SavedQuiz,
+    LoadSavedQuiz,
+    Summary,
+    ReviewEntire,
+    ReviewIncorrect,
+    Retake,
+};
+
+// Right/wrong feedback after each answer. The numbers are the ones a saved
+// test and the dump write.
+enum class Feedback {
+    Shown = 0,
+    NoFeedback = -1, // "<NOFB>": the quiz moves on by itself
+    Reviewing = 1,   // a no-feedback quiz under review shows its marks
+};
+
+// What the print window prints.
+enum class Print {
+    None = 0,
+    Test = 1,
+    AnswerKey = 2,
+    Both = 3,
+};
+
+// The text a saved test stores for a window mode ("ReviewEntire", ...), and
+// back; letter case counts. None has no text.
+std::string_view windowModeText(Window mode);
+std::optional<Window> windowModeFromText(std::string_view text);
+
+} // namespace modes
 
 struct QuizState {
     // Script identity and header. Paths are native (UTF-8) file names; every
@@ -28,8 +71,7 @@ struct QuizState {
     int TimerSeconds = 0;
     bool MonoFont = false;
     bool RecycleIncorrect = false;
-    // 0 feedback shown; -1 no feedback; +1 a no-feedback quiz under review.
-    int FeedbackMode = 0;
+    modes::Feedback FeedbackMode = modes::Feedback::Shown;
     int BankCount = 0;
     int ChapterCount = 0;
     std::array<std::string, 26> ChapterNames;
@@ -70,9 +112,9 @@ struct QuizState {
     std::array<int, 26> ChapterAsked{};
     std::array<int, 26> ChapterCorrect{};
     std::array<int, 26> ChapterFlashCards{};
-    std::string WindowMode;
+    modes::Window WindowMode = modes::Window::None;
     bool LoadingSavedQuiz = false;
-    int PrintMode = 0;
+    modes::Print PrintMode = modes::Print::None;
 
     // Done by the chapter window before each load. Leaves QuizPath,
     // PendingPath, WindowMode and the tallies alone.

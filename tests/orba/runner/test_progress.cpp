@@ -215,7 +215,7 @@ TEST(QuizProgress, ReviewOfIncorrectAnswersFollowsRecycledQuestions)
         SCOPED_TRACE("seed " + std::to_string(seed));
         QuizState s = makeQuiz(5);
         s.RecycleIncorrect = true;
-        s.FeedbackMode = -1;
+        s.FeedbackMode = modes::Feedback::NoFeedback;
         quizfile::Rng rng(seed);
         // Q2 and Q4 are missed the first time; their copies are answered right.
         std::set<std::string> missed;
@@ -228,10 +228,10 @@ TEST(QuizProgress, ReviewOfIncorrectAnswersFollowsRecycledQuestions)
         ASSERT_EQ(s.QuizLength, 7);
         ASSERT_EQ(s.IncorrectCount, 2);
 
-        s.WindowMode = "ReviewIncorrect";
+        s.WindowMode = modes::Window::ReviewIncorrect;
         ASSERT_EQ(takeWindowMode(s), ModeTaken::Review);
-        EXPECT_EQ(s.WindowMode, "Summary");
-        EXPECT_EQ(s.FeedbackMode, 1);
+        EXPECT_EQ(s.WindowMode, modes::Window::Summary);
+        EXPECT_EQ(s.FeedbackMode, modes::Feedback::Reviewing);
         EXPECT_TRUE(s.ReviewingIncorrect);
         EXPECT_EQ(s.ReviewPosition, 1);
         EXPECT_EQ(s.ShownNumber, 2);
@@ -268,7 +268,7 @@ TEST(QuizProgress, ReviewIncorrectWithWrongAnswersAtTwoAndFive)
     quizfile::Rng rng(1);
     for (int i = 1; i <= 5; ++i)
         answerNext(s, i == 2 || i == 5, rng);
-    s.WindowMode = "ReviewIncorrect";
+    s.WindowMode = modes::Window::ReviewIncorrect;
     ASSERT_EQ(takeWindowMode(s), ModeTaken::Review);
     EXPECT_EQ(s.ShownNumber, 2);
     step(s, Step::Next);
@@ -284,35 +284,38 @@ TEST(QuizProgress, ReviewIncorrectWithNothingWrongTakesNoMode)
     QuizState s = makeQuiz(3);
     s.ShownNumber = 3;
     s.ReachedNumber = 3;
-    s.FeedbackMode = -1;
-    s.WindowMode = "ReviewIncorrect";
+    s.FeedbackMode = modes::Feedback::NoFeedback;
+    s.WindowMode = modes::Window::ReviewIncorrect;
     EXPECT_EQ(takeWindowMode(s), ModeTaken::None);
     EXPECT_FALSE(s.ReviewingIncorrect);
     EXPECT_EQ(s.ShownNumber, 3);
-    EXPECT_EQ(s.FeedbackMode, -1);
+    EXPECT_EQ(s.FeedbackMode, modes::Feedback::NoFeedback);
 }
 
 TEST(QuizProgress, ModesHandedOverByTheSummary)
 {
+    using modes::Feedback;
+    using modes::Window;
     struct Case {
-        std::string mode;
-        int feedback;
+        Window mode;
+        Feedback feedback;
         ModeTaken taken;
-        int feedbackAfter;
-        std::string modeAfter;
+        Feedback feedbackAfter;
+        Window modeAfter;
     };
     const std::vector<Case> cases = {
-        {"ReviewEntire", -1, ModeTaken::Review, 1, "Summary"},
-        {"ReviewEntire", 0, ModeTaken::Review, 0, "Summary"},
-        {"ReviewIncorrect", -1, ModeTaken::Review, 1, "Summary"},
-        {"Retake", 1, ModeTaken::Retake, -1, "Summary"},
-        {"Retake", -1, ModeTaken::Retake, -1, "Summary"},
-        {"Retake", 0, ModeTaken::Retake, 0, "Summary"},
-        {"Summary", 1, ModeTaken::None, 1, "Summary"},
-        {"Quiz", -1, ModeTaken::None, -1, "Quiz"},
-        {"reviewentire", -1, ModeTaken::None, -1, "reviewentire"},
+        {Window::ReviewEntire, Feedback::NoFeedback, ModeTaken::Review, Feedback::Reviewing, Window::Summary},
+        {Window::ReviewEntire, Feedback::Shown, ModeTaken::Review, Feedback::Shown, Window::Summary},
+        {Window::ReviewIncorrect, Feedback::NoFeedback, ModeTaken::Review, Feedback::Reviewing, Window::Summary},
+        {Window::Retake, Feedback::Reviewing, ModeTaken::Retake, Feedback::NoFeedback, Window::Summary},
+        {Window::Retake, Feedback::NoFeedback, ModeTaken::Retake, Feedback::NoFeedback, Window::Summary},
+        {Window::Retake, Feedback::Shown, ModeTaken::Retake, Feedback::Shown, Window::Summary},
+        {Window::Summary, Feedback::Reviewing, ModeTaken::None, Feedback::Reviewing, Window::Summary},
+        {Window::Quiz, Feedback::NoFeedback, ModeTaken::None, Feedback::NoFeedback, Window::Quiz},
+        {Window::None, Feedback::NoFeedback, ModeTaken::None, Feedback::NoFeedback, Window::None},
     };
     for (const Case& c : cases) {
+        const std::string name(modes::windowModeText(c.mode));
         QuizState s = makeQuiz(4);
         quizfile::Rng rng(1);
         for (int i = 1; i <= 4; ++i)
@@ -320,16 +323,16 @@ TEST(QuizProgress, ModesHandedOverByTheSummary)
         s.ShownNumber = 4;
         s.FeedbackMode = c.feedback;
         s.WindowMode = c.mode;
-        EXPECT_EQ(takeWindowMode(s), c.taken) << c.mode;
-        EXPECT_EQ(s.FeedbackMode, c.feedbackAfter) << c.mode << " " << c.feedback;
-        EXPECT_EQ(s.WindowMode, c.modeAfter) << c.mode;
-        if (c.mode == "ReviewEntire") {
+        EXPECT_EQ(takeWindowMode(s), c.taken) << name;
+        EXPECT_EQ(s.FeedbackMode, c.feedbackAfter) << name << " " << static_cast<int>(c.feedback);
+        EXPECT_EQ(s.WindowMode, c.modeAfter) << name;
+        if (c.mode == Window::ReviewEntire) {
             EXPECT_EQ(s.ShownNumber, 1);
             EXPECT_FALSE(s.ReviewingIncorrect);
             EXPECT_EQ(s.AnsweredCount, 4); // a review counts nothing
         }
         if (c.taken == ModeTaken::None) {
-            EXPECT_EQ(s.ShownNumber, 4) << c.mode;
+            EXPECT_EQ(s.ShownNumber, 4) << name;
         }
     }
 }
@@ -344,7 +347,7 @@ TEST(QuizProgress, RetakeStartsAfreshWithAnswerArraysForTheGrownQuiz)
     s.TypedAnswer[1] = "typed";
     s.DropSlot[1][1] = 9;
     s.ReviewingIncorrect = true;
-    s.WindowMode = "Retake";
+    s.WindowMode = modes::Window::Retake;
     ASSERT_EQ(takeWindowMode(s), ModeTaken::Retake);
     EXPECT_EQ(s.QuizLength, 5);
     EXPECT_FALSE(s.ReviewingIncorrect);

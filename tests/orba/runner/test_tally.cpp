@@ -23,7 +23,7 @@ QuizState tallied(int shown, int correct, int answered, const std::string& perce
     s.CorrectCount = correct;
     s.AnsweredCount = answered;
     s.ScorePercent = percent;
-    s.FeedbackMode = feedback;
+    s.FeedbackMode = static_cast<modes::Feedback>(feedback); // as a saved test writes it
     return s;
 }
 

@@ -4,7 +4,7 @@
 // Every rule is arithmetic on the client size, so it is tested here and the
 // window only applies the rectangles.
 
-#include "orba/setup/ChapterLayout.h" // TwipsRect
+#include "shared_ui/TwipsRect.h"
 
 #include <array>
 #include <cstdint>

@@ -165,28 +165,29 @@ StepButtons stepButtons(const QuizState& state)
 
 ModeTaken takeWindowMode(QuizState& state)
 {
-    if (state.WindowMode == "ReviewEntire") {
+    if (state.WindowMode == modes::Window::ReviewEntire) {
         state.ShownNumber = 1;
         state.ReviewingIncorrect = false;
-    } else if (state.WindowMode == "ReviewIncorrect") {
+    } else if (state.WindowMode == modes::Window::ReviewIncorrect) {
         const int first = incorrectEntry(state, 1);
         if (state.IncorrectCount < 1 || first < 1)
             return ModeTaken::None;
         state.ReviewPosition = 1;
         state.ShownNumber = first;
         state.ReviewingIncorrect = true;
-    } else if (state.WindowMode == "Retake") {
+    } else if (state.WindowMode == modes::Window::Retake) {
         state.resetForRetake();
-        if (state.FeedbackMode != 0)
-            state.FeedbackMode = -1;
-        state.WindowMode = "Summary";
+        if (state.FeedbackMode != modes::Feedback::Shown)
+            state.FeedbackMode = modes::Feedback::NoFeedback;
+        state.WindowMode = modes::Window::Summary;
         return ModeTaken::Retake;
     } else {
         return ModeTaken::None;
     }
     // A quiz without feedback shows its marks and full tally under review.
-    state.FeedbackMode = std::abs(state.FeedbackMode);
-    state.WindowMode = "Summary";
+    if (state.FeedbackMode == modes::Feedback::NoFeedback)
+        state.FeedbackMode = modes::Feedback::Reviewing;
+    state.WindowMode = modes::Window::Summary;
     return ModeTaken::Review;
 }
 

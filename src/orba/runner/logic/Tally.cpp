@@ -2,15 +2,16 @@
 
 #include "orba/prefs/LanguageTable.h"
 #include "orba/state/QuizState.h"
+#include "shared_ui/Colours.h"
 
 namespace {
 
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kAnswerableBack = 0xC0FFFF;
-constexpr std::uint32_t kFlashCardBack = 0xFFFFC0;
-constexpr std::uint32_t kWrongBack = 0x0000FF;
-constexpr std::uint32_t kRightBack = 0x008000;
+using colours::Black;
+using colours::White;
+constexpr std::uint32_t kAnswerableBack = colours::PaleCyan;
+constexpr std::uint32_t kFlashCardBack = colours::PaleYellow;
+constexpr std::uint32_t kWrongBack = colours::Red;
+constexpr std::uint32_t kRightBack = colours::TallyGreen;
 
 } // namespace
 
@@ -20,9 +21,9 @@ TallyLook tallyLook(const QuizState& state, const LanguageTable& lang, bool answ
     const int p = state.ShownNumber;
     const std::string label = " " + lang.text("Q") + "#" + std::to_string(p) + ".";
     TallyLook look;
-    if (state.FeedbackMode == -1) {
+    if (state.FeedbackMode == modes::Feedback::NoFeedback) {
         look.text = label;
-        look.foreBgr = kBlack;
+        look.foreBgr = Black;
         look.backBgr = flashCard ? kFlashCardBack : kAnswerableBack;
         return look;
     }
@@ -32,13 +33,13 @@ TallyLook tallyLook(const QuizState& state, const LanguageTable& lang, bool answ
                 " " + std::to_string(state.AnsweredCount) + "\r\n" + lang.text("       Your Score: ") +
                 state.ScorePercent;
     if (answerable) {
-        look.foreBgr = kBlack;
+        look.foreBgr = Black;
         look.backBgr = kAnswerableBack;
     } else if (flashCard) {
-        look.foreBgr = kBlack;
+        look.foreBgr = Black;
         look.backBgr = kFlashCardBack;
     } else {
-        look.foreBgr = kWhite;
+        look.foreBgr = White;
         look.backBgr = shownWrong ? kWrongBack : kRightBack;
     }
     return look;
