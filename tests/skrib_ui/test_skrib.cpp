@@ -1,4 +1,5 @@
 #include "platform/ProgramFolder.h"
+#include "platform/Server.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
 #include "quizfile/Grammar.h"
@@ -16,9 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -734,4 +738,85 @@ TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
+}
+
+namespace {
+
+// One line per menu entry: "caption\tshortcut", "-" for a separator, and a
+// leading "(hidden) " for an entry not shown yet.
+std::vector<std::string> menuLines(const QMenu& menu)
+{
+    std::vector<std::string> lines;
+    for (const QAction* a : menu.actions()) {
+        std::string line = a->isSeparator() ? "-" : a->text().toStdString();
+        if (!a->shortcut().isEmpty())
+            line += "\t" + a->shortcut().toString(QKeySequence::PortableText).toStdString();
+        if (!a->isVisible())
+            line = "(hidden) " + line;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
+{
+    Editor e;
+    std::vector<std::string> titles;
+    for (const QAction* a : e.window.menuBar()->actions())
+        titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&View", "&Convert", "&Misc", "&Download", "&Help"}));
+
+    const QList<QAction*> bar = e.window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 7);
+    const std::vector<std::vector<std::string>> expected = {
+        {"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As", "Save &Encrypted\tCtrl+D", "Save E&ncrypted As",
+         "-", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) -", "E&xit"},
+        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Find\tCtrl+F", "&Replace\tCtrl+H"},
+        {"&Small Font", "&Medium Font", "&Large Font", "&Extra Large Font"},
+        {"&Convert .txt to .qzf", "&Revert .qzf. to .txt"},
+        {"Convert to Unformatted &Text\tCtrl+T"},
+        {"Check User Submitted &Quizzes at " + serverSiteName(serverAddress(e.tp.settings))},
+        {"&Contents and Index", "&About"},
+    };
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const QMenu* menu = bar[static_cast<qsizetype>(m)]->menu();
+        ASSERT_NE(menu, nullptr) << titles[m];
+        EXPECT_EQ(menuLines(*menu), expected[m]) << titles[m];
+    }
+    for (const QAction* size : e.window.mnuViewSize)
+        EXPECT_TRUE(size->isCheckable());
+
+    // A file opened shows its entry and the separator after the entries.
+    writeAll(e.path("one.txt"), "Q\r\n*a\r\n");
+    ASSERT_TRUE(e.window.openFile(e.path("one.txt")));
+    const std::vector<std::string> file = menuLines(*bar[0]->menu());
+    EXPECT_EQ(file[7], "&1 - " + e.path("one.txt"));
+    EXPECT_EQ(file[11], "-");
+
+    // The toolbar: two buttons, a separator, two buttons; each runs its menu command.
+    std::vector<std::string> tips;
+    for (const QAction* a : e.window.Toolbar1->actions())
+        tips.push_back(a->isSeparator() ? "-" : a->toolTip().toStdString());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-", "Find", "Replace"}));
+    for (const QAction* a : e.window.Toolbar1->actions())
+        EXPECT_FALSE(a->icon().isNull() && !a->isSeparator());
+
+    e.window.setScriptText("TITL: x\r\nQ?\r\n*a\r\n");
+    e.window.Toolbar1->actions()[1]->trigger();
+    EXPECT_EQ(e.window.caretOffset(), 9u) << "Jump to Question 1";
+    e.window.setScriptText("");
+    e.window.Toolbar1->actions()[0]->trigger();
+    EXPECT_EQ(e.window.scriptText(), "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\n") << "Add / Jump to File Info";
+    e.window.Toolbar1->actions()[3]->trigger();
+    EXPECT_NE(e.window.findWindow(), nullptr);
+    e.window.Toolbar1->actions()[4]->trigger();
+    EXPECT_NE(e.window.replaceWindow(), nullptr);
+    e.window.show();
+    for (QAction* a : e.window.menuBar()->actions()) {
+        a->menu()->adjustSize();
+        saveToolWindowShot(a->menu(), ("menu" + a->text().remove(QLatin1Char('&')).toStdString()).c_str());
+    }
+    saveToolWindowShot(e.window.Toolbar1, "Toolbar1");
 }
