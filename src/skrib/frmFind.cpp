@@ -2,7 +2,7 @@
 
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
-#include "shared_ui/frmAbout.h"
+#include "shared_ui/ToolWindow.h"
 #include "skrib/text/EditorText.h"
 
 #include <QCheckBox>

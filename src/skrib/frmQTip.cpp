@@ -4,17 +4,14 @@
 #include "platform/ProgramFolder.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
-#include "shared_ui/frmAbout.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <fstream>
@@ -46,8 +43,7 @@ QString shownText(const std::string& text)
 } // namespace
 
 frmQTip::frmQTip(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      platform_(platform)
+    : ToolWindow(owner), platform_(platform)
 {
     setObjectName(QStringLiteral("frmQTip"));
     setWindowTitle(QStringLiteral("Quiz Script Editor - Tip of the Day"));
@@ -128,10 +124,6 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
 
-    UnloadTimer = new QTimer(this);
-    UnloadTimer->setInterval(100);
-    connect(UnloadTimer, &QTimer::timeout, this, &frmQTip::UnloadTimer_Timer);
-
     connect(cmdNext, &QPushButton::clicked, this, &frmQTip::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmQTip::cmdPrevious_Click);
     connect(cmdMark, &QPushButton::clicked, this, &frmQTip::cmdMark_Click);
@@ -206,32 +198,6 @@ void frmQTip::cmdMark_Click()
         return;
     platform_.settings.set(keys::QTipNum, nav_.markAsLastViewed());
     updateButtons();
-}
-
-void frmQTip::UnloadTimer_Timer()
-{
-    if (beenActive_ && !isActiveWindow())
-        close();
-}
-
-void frmQTip::showEvent(QShowEvent* e)
-{
-    beenActive_ = false;
-    UnloadTimer->start();
-    QDialog::showEvent(e);
-}
-
-void frmQTip::hideEvent(QHideEvent* e)
-{
-    UnloadTimer->stop();
-    QDialog::hideEvent(e);
-}
-
-bool frmQTip::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        beenActive_ = true;
-    return QDialog::event(e);
 }
 
 bool frmQTip::closesWindow(const QEvent* e) const
