@@ -41,9 +41,6 @@ private:
     bool found_ = false;
 };
 
-// The editor's text as the widget counts it, with "\n" between lines.
-QString shownEditorText(const QPlainTextEdit& editor);
-
 // The frame "Direction from Cursor" with "Up" and "Down" (chosen), as both
 // search windows show it.
 QGroupBox* directionFrame(QWidget* parent, QRadioButton*& optUp, QRadioButton*& optDown);

@@ -4,6 +4,7 @@
 #include "platform/ProgramFolder.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
+#include "skrib/ScriptBox.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -33,11 +34,6 @@ std::optional<std::string> readFile(const std::string& path)
     if (!in)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-QString shownText(const std::string& text)
-{
-    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace
@@ -172,7 +168,7 @@ void frmQTip::showTip()
     updateButtons();
     const skrib::Tip& tip = tips_[static_cast<std::size_t>(nav_.current() - 1)];
     lblTitle->setText(toQString(tip.title));
-    txtTip->setPlainText(shownText(tip.text));
+    txtTip->setPlainText(skrib::shownFromAnsi(tip.text));
     txtTip->show();
 }
 

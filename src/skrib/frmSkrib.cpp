@@ -17,6 +17,7 @@
 #include "settings/SettingsStore.h"
 #include "shared_ui/WindowPlace.h"
 #include "shared_ui/frmAbout.h"
+#include "skrib/ScriptBox.h"
 #include "skrib/SkribState.h"
 #include "skrib/frmFind.h"
 #include "skrib/frmLogin.h"
@@ -281,28 +282,23 @@ void frmSkrib::setScriptText(const std::string& text)
 
 std::u16string frmSkrib::shownScript() const
 {
-    // The raw text: toPlainText() would turn no-break spaces into spaces.
-    return skrib::scriptFromShown(txtT->document()->toRawText().toStdU16String());
+    return skrib::boxScript(*txtT);
 }
 
 void frmSkrib::showScript(std::u16string_view script)
 {
-    txtT->setPlainText(QString::fromStdU16String(skrib::shownFromScript(script)));
+    skrib::showScriptIn(*txtT, script);
 }
 
 std::size_t frmSkrib::caretOffset() const
 {
-    const QTextCursor cursor = txtT->textCursor();
-    // Each line break counts two characters in the script text.
-    return static_cast<std::size_t>(cursor.position() + cursor.blockNumber());
+    return skrib::scriptOffset(skrib::shownText(*txtT), txtT->textCursor().position());
 }
 
 void frmSkrib::placeCaret(std::size_t offset)
 {
-    const auto lines = skrib::SplitScript(scriptText());
-    const auto [line, column] = skrib::widgetPositionFromText(lines, offset);
-    QTextCursor cursor(txtT->document()->findBlockByNumber(line));
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
+    QTextCursor cursor = txtT->textCursor();
+    cursor.setPosition(skrib::shownPosition(skrib::shownText(*txtT), offset));
     txtT->setTextCursor(cursor);
     txtT->setFocus();
     txtT->ensureCursorVisible();
@@ -433,17 +429,7 @@ bool frmSkrib::openFile(const std::string& path)
         state_.AutoSaveEncrypted = answer->remember;
     } else {
         BusyCursor busy;
-        // A UTF-8 script keeps every character on screen until it is saved;
-        // the save then says which ones a quiz file cannot hold.
-        std::string_view raw = bytes.value();
-        if (quizfile::looksLikeUtf8(raw)) {
-            if (raw.starts_with("\xEF\xBB\xBF"))
-                raw.remove_prefix(3);
-            text = QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdU16String();
-        } else {
-            text = quizfile::ansiToUtf16(raw);
-        }
-        text = skrib::withScriptLineEnds(text);
+        text = skrib::scriptFromPlainFile(bytes.value());
         state_.AutoSaveEncrypted = false;
     }
     {
@@ -618,7 +604,7 @@ void frmSkrib::addFileInfo()
         QTextCursor cursor(txtT->document());
         cursor.beginEditBlock();
         cursor.movePosition(QTextCursor::Start);
-        cursor.insertText(QString::fromStdU16String(skrib::shownFromScript(quizfile::ansiToUtf16(skrib::kFileInfoTemplate))));
+        cursor.insertText(skrib::shownFromAnsi(skrib::kFileInfoTemplate));
         cursor.endEditBlock();
     }
     placeCaret(result.caret);
