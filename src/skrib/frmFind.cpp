@@ -146,10 +146,7 @@ void SearchWindow::finishSetup()
 {
     connect(cmdFindNext, &QPushButton::clicked, this, &SearchWindow::cmdFindNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &QDialog::finished, this, [this] {
-        if (onClosed)
-            onClosed();
-    });
+    connect(this, &QDialog::finished, this, &SearchWindow::closed);
     centreOnOwner(*this, parentWidget());
 }
 

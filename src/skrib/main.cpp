@@ -47,7 +47,7 @@ int main(int argc, char** argv)
     Platform platform{dialogs, shell, rng, settings, sound};
     SkribState state;
     frmSkrib editor(state, platform);
-    editor.onProgramEnd = [] { QCoreApplication::exit(0); };
+    QObject::connect(&editor, &frmSkrib::programEnded, &app, [] { QCoreApplication::exit(0); });
     editor.start();
     return app.exec();
 }

@@ -84,7 +84,7 @@ struct Editor {
     Editor()
     {
         tp.settings.set(keys::QTips, false);
-        window.onProgramEnd = [this] { ++ended; };
+        QObject::connect(&window, &frmSkrib::programEnded, [this] { ++ended; });
         window.start();
     }
 
@@ -730,10 +730,10 @@ TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
 {
     Editor e; // its program folder holds no help file
     e.tp.dialogs.expectMessage();
-    e.window.mnuHelpContents->trigger();
+    e.window.command("help-contents")->trigger();
     e.tp.shell.succeed = false;
     e.tp.dialogs.expectMessage();
-    e.window.mnuDownloadQuizzes->trigger();
+    e.window.command("download-quizzes")->trigger();
     const auto texts = e.tp.dialogs.messageTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
