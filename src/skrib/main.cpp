@@ -25,7 +25,8 @@ int main(int argc, char** argv)
         std::cerr << usageErrorText(command);
         return 2;
     case EditorCommand::Mode::Encrypt:
-    case EditorCommand::Mode::Decrypt: {
+    case EditorCommand::Mode::Decrypt:
+    case EditorCommand::Mode::Apply: {
         std::string out, err;
         const int code = runEditorCommand(command, out, err, std::cin);
         std::cout << out;

@@ -394,6 +394,20 @@ TEST(SkribCommandLine, ParseTable)
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember", "--remember"}, M::Error},
         {{"--decrypt", "a.qzf", "--password", "p", "--password-file", "pw.txt"}, M::Error},
         {{"--decrypt", "a.qzf", "--password-file"}, M::Error},
+        // --apply takes the commands that need no window, and one file.
+        {{"--apply", "add-file-info", "a.txt"}, M::Apply},
+        {{"--apply", "add-file-info,add-file-info", "a.txt", "--out", "b.txt"}, M::Apply},
+        {{"a.txt", "--out", "b.txt", "--apply", "add-file-info"}, M::Apply},
+        {{"--apply", "find", "a.txt"}, M::Error},
+        {{"--apply", "no-such-command", "a.txt"}, M::Error},
+        {{"--apply", "add-file-info,", "a.txt"}, M::Error},
+        {{"--apply", "add-file-info"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "b.txt"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--password", "p"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--remember"}, M::Error},
+        {{"--apply", "add-file-info", "--encrypt", "a.txt", "--out", "b.qzf", "--password", "p"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "b.qzf", "--password", "p", "--apply", "add-file-info"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--apply", "add-file-info"}, M::Error},
     };
     for (const auto& c : cases) {
         const EditorCommand command = parseEditorCommand(c.args);
@@ -406,9 +420,56 @@ TEST(SkribCommandLine, ParseTable)
         for (const QString& line : lines)
             EXPECT_TRUE(line.startsWith(QStringLiteral("skrib: "))) << line.toStdString();
     }
+    EXPECT_EQ(parseEditorCommand({"--apply", "add-file-info,add-file-info", "a.txt"}).commands,
+              (std::vector<std::string>{"add-file-info", "add-file-info"}));
+    EXPECT_EQ(parseEditorCommand({"--apply", "find", "a.txt"}).error, "find needs the editor window");
     const std::string usage = editorUsage();
-    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users"})
+    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users", "--apply"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    // The commands --apply takes are listed from the table, and only they.
+    EXPECT_NE(usage.find("  add-file-info         Add / Jump to File info\n"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("jump-to-question-1"), std::string::npos) << usage;
+}
+
+TEST(SkribCommandLine, ApplyRunsTextCommandsAsTheEditorWould)
+{
+    TestPlatform tp;
+    const std::string in = tp.dir() + "/in.txt";
+    std::istringstream noInput;
+    auto run = [&](const std::vector<std::string>& args, std::string& out, std::string& err) {
+        out.clear();
+        err.clear();
+        return runEditorCommand(parseEditorCommand(args), out, err, noInput);
+    };
+    std::string out, err;
+
+    // A UTF-8 script with LF line ends, as the editor would open and save it.
+    writeAll(in, "Caf\xC3\xA9 \xC5\x81?\n*yes\nno\n");
+    ASSERT_EQ(run({"--apply", "add-file-info", in}, out, err), 0) << err;
+    EXPECT_EQ(out, "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\nCaf\xE9 ??\r\n*yes\r\nno\r\n");
+    EXPECT_EQ(err, "skrib: 1 character(s) were saved as \"?\", because a quiz file cannot hold them.\n");
+    EXPECT_EQ(readAll(in), "Caf\xC3\xA9 \xC5\x81?\n*yes\nno\n") << "IN is only read";
+
+    // With --out the result goes to the file; a second run finds the header and changes nothing.
+    const std::string once = tp.dir() + "/once.txt";
+    ASSERT_EQ(run({"--apply", "add-file-info", in, "--out", once}, out, err), 0) << err;
+    EXPECT_TRUE(out.empty());
+    const std::string twice = tp.dir() + "/twice.txt";
+    ASSERT_EQ(run({"--apply", "add-file-info,add-file-info", once, "--out", twice}, out, err), 0) << err;
+    EXPECT_EQ(readAll(twice), readAll(once));
+    EXPECT_TRUE(err.empty()) << err;
+
+    // What it cannot read, it refuses and writes nothing.
+    const std::string secret = tp.dir() + "/s.qzf";
+    writeAll(secret, quizfile::writeEncrypted({"Q?", "*a"}, "pw", false, tp.rng));
+    const std::string none = tp.dir() + "/none.txt";
+    EXPECT_EQ(run({"--apply", "add-file-info", secret, "--out", none}, out, err), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": this is an encrypted quiz file; --decrypt it first\n");
+    EXPECT_EQ(run({"--apply", "add-file-info", tp.dir() + "/missing.txt", "--out", none}, out, err), 1);
+    EXPECT_EQ(err.rfind("skrib: " + tp.dir() + "/missing.txt: ", 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(none));
+    EXPECT_EQ(run({"--apply", "add-file-info", in, "--out", tp.dir() + "/no-folder/x.txt"}, out, err), 1);
+    EXPECT_NE(err.find("no-folder/x.txt: "), std::string::npos) << err;
 }
 
 TEST(SkribCommandLine, EncryptThenDecrypt)
