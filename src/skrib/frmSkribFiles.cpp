@@ -272,7 +272,6 @@ bool frmSkrib::SaveScript(bool encrypted)
         bytes = skrib::collapseDoubleCr(text);
     }
 
-    const std::size_t caret = caretOffset();
     quizfile::Status written = quizfile::success();
     {
         BusyCursor busy;
@@ -300,6 +299,7 @@ bool frmSkrib::SaveScript(bool encrypted)
     }
     // The editor shows what the file now holds.
     if (!unmappable.empty() || text.find("\r\r") != std::string::npos) {
+        const std::size_t caret = caretOffset();
         setScriptText(skrib::collapseDoubleCr(text));
         placeCaret(caret);
     }
