@@ -3,6 +3,7 @@
 // Dialogs and shell that answer at once, for benchmarks that drive windows.
 
 #include "platform/Dialogs.h"
+#include "platform/SeedSource.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -25,6 +26,12 @@ class QuietShell final : public Shell {
 public:
     bool openDocument(const std::string&) override { return true; }
     bool startProgram(const std::string&, const QStringList&) override { return true; }
+};
+
+// The same seed at every reseed, so that every run draws alike.
+class QuietSeeds final : public SeedSource {
+public:
+    std::uint64_t nextSeed() override { return 1; }
 };
 
 // The main of a benchmark that drives windows: offscreen unless

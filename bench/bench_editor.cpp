@@ -47,7 +47,9 @@ struct Fixture {
     QuietShell shell;
     quizfile::Rng rng{1};
     SilentSoundPlayer sound;
-    Platform platform{dialogs, shell, rng, settings, sound};
+    QuietSeeds seeds;
+    ProgramFolder folder;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder};
     SkribState state;
     std::unique_ptr<frmSkrib> editor;
     std::string path;

@@ -1,9 +1,12 @@
 // Loading a full-size quiz (9999 questions) against merely reading and
-// splitting the same file, and drawing a full-size quiz from the bank.
+// splitting the same file, the peak memory of a load, and drawing a
+// full-size quiz from the bank.
 //
 // Targets: loading costs at most three times reading and splitting, measured
-// in the same run; assembling 9999 questions takes under 5 ms. The figures are
-// printed after the table; nothing here fails on them.
+// in the same run; a load's peak memory stays within a few times the file's
+// size, for a real quiz and for 100 MB of blank lines alike; assembling 9999
+// questions takes under 5 ms. The figures are printed after the table;
+// nothing here fails on them.
 
 #include "ScriptGenerator.h"
 
@@ -19,6 +22,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +30,10 @@
 #include <optional>
 #include <set>
 #include <string>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +69,8 @@ public:
         for (const auto& p : paths_)
             if (!p.empty())
                 std::filesystem::remove(p, ec);
+        if (!blank_.empty())
+            std::filesystem::remove(blank_, ec);
     }
 
     const std::filesystem::path& path(std::size_t variant)
@@ -80,8 +90,23 @@ public:
         return p;
     }
 
+    // 100 MB of empty lines: refused, but only after it has been read.
+    const std::filesystem::path& blankLines()
+    {
+        if (blank_.empty()) {
+            blank_ = std::filesystem::temp_directory_path()
+                     / ("orba-bench-" + std::to_string(::getpid()) + "-blank.txt");
+            std::ofstream out(blank_, std::ios::binary);
+            const std::string chunk(1 << 20, '\n');
+            for (int i = 0; i < 100; ++i)
+                out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        }
+        return blank_;
+    }
+
 private:
     std::array<std::filesystem::path, kVariants.size()> paths_;
+    std::filesystem::path blank_;
 };
 
 ScriptFiles& scriptFiles()
@@ -171,6 +196,94 @@ void loadScriptFromPath(benchmark::State& st)
     st.SetItemsProcessed(static_cast<std::int64_t>(kQuestions) * st.iterations());
 }
 
+// One kB figure of /proc/self/status ("VmRSS", "VmHWM"), or -1.
+long statusKb(const char* field)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t len = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, len, field) == 0 && line.size() > len && line[len] == ':')
+            return std::stol(line.substr(len + 1));
+    return -1;
+}
+
+struct PeakMemory {
+    long growthKb = -1;  // peak resident set during the load, less the resident set before it
+    bool loaded = false;
+};
+
+// How far one load through loadScriptFile() raises the resident set: in a
+// child process, so that nothing freed by earlier runs can be reused unseen.
+// The child returns its free heap to the system, resets its peak (VmHWM, via
+// /proc/self/clear_refs) to what is resident, loads, and reports the new
+// peak. Resident pages, not bytes asked for: what the machine really gives.
+std::optional<PeakMemory> peakOfLoad(const std::filesystem::path& path)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return std::nullopt;
+    if (pid == 0) {
+        ::close(fds[0]);
+        QuizState quiz;
+        quiz.resetForNewScript();
+        quiz.QuizPath = path.string();
+        quizfile::Rng rng(7);
+        NoPrompts prompts;
+        ::malloc_trim(0);
+        long result[2] = {-1, 0};
+        const int clear = ::open("/proc/self/clear_refs", O_WRONLY);
+        if (clear >= 0 && ::write(clear, "5", 1) == 1) {
+            const long before = statusKb("VmRSS");
+            const LoadResult loaded = loadScriptFile(quiz, rng, prompts);
+            const long peak = statusKb("VmHWM");
+            result[0] = before >= 0 && peak >= 0 ? peak - before : -1;
+            result[1] = loaded.outcome == LoadOutcome::Loaded ? 1 : 0;
+        }
+        const bool sent = ::write(fds[1], result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    long result[2] = {-1, 0};
+    const bool got = ::read(fds[0], result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!got || result[0] < 0)
+        return std::nullopt;
+    return PeakMemory{result[0], result[1] != 0};
+}
+
+void peakMemory(benchmark::State& st, std::filesystem::path (*file)(), bool shouldLoad)
+{
+    const std::filesystem::path path = file();
+    const double fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    double growthMb = 0;
+    for (auto _ : st) {
+        const auto peak = peakOfLoad(path);
+        if (!peak) {
+            st.SkipWithError("peak memory not measurable (no /proc/self/clear_refs?)");
+            return;
+        }
+        if (peak->loaded != shouldLoad) {
+            st.SkipWithError(shouldLoad ? "script not loaded" : "script loaded but should be refused");
+            return;
+        }
+        growthMb = static_cast<double>(peak->growthKb) / 1024;
+    }
+    st.counters["file_MB"] = fileMb;
+    st.counters["peak_MB"] = growthMb;
+    st.counters["peak_per_file"] = growthMb / fileMb;
+}
+
+std::filesystem::path asciiScript() { return scriptFiles().path(0); }
+std::filesystem::path utf8Script() { return scriptFiles().path(2); }
+std::filesystem::path encryptedScript() { return scriptFiles().path(3); }
+std::filesystem::path blankLines() { return scriptFiles().blankLines(); }
+
 // The plain ASCII bank, loaded once for the assembly benchmarks.
 const QuizState& loadedBank()
 {
@@ -238,6 +351,8 @@ public:
                 continue;
             const double ms = r.GetAdjustedRealTime() * scaleToMs(r.time_unit);
             times_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] = ms;
+            if (const auto peak = r.counters.find("peak_MB"); peak != r.counters.end())
+                peaks_[r.run_name.function_name] = {r.counters.at("file_MB").value, peak->second.value};
             if (r.run_type == Run::RT_Aggregate)
                 medians_.insert(r.run_name.function_name);
         }
@@ -262,6 +377,10 @@ public:
         if (const auto file = find("BM_LoadScriptFile/ascii"); file && split)
             std::fprintf(out, "  %-10s load %8.2f ms  through loadScriptFile(), ratio %5.2fx\n", "ascii", *file,
                          *file / *split);
+        std::fprintf(out, "Peak memory of a load, growth of the resident set (target: a few times the file)\n");
+        for (const auto& [name, mb] : peaks_)
+            std::fprintf(out, "  %-26s file %8.2f MB  peak %8.2f MB  %5.2fx the file\n", name.c_str(), mb.first,
+                         mb.second, mb.second / mb.first);
         std::fprintf(out, "Assembling a %d-question quiz (target: under 5 ms)\n", kQuestions);
         for (const char* name : {"BM_AssembleQuiz", "BM_AssembleQuizSequential"}) {
             if (const auto t = find(std::string(name) + "/" + std::to_string(kQuestions)))
@@ -289,6 +408,7 @@ private:
     }
 
     std::map<std::string, double> times_;
+    std::map<std::string, std::pair<double, double>> peaks_; // file MB, peak MB
     std::set<std::string> medians_;
 };
 
@@ -306,6 +426,16 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("BM_LoadScriptFile/ascii", loadScriptFromPath)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    struct PeakCase { const char* name; std::filesystem::path (*file)(); bool loads; };
+    for (const PeakCase& c : {PeakCase{"BM_PeakMemory/ascii", asciiScript, true},
+                              PeakCase{"BM_PeakMemory/utf8", utf8Script, true},
+                              PeakCase{"BM_PeakMemory/encrypted", encryptedScript, true},
+                              PeakCase{"BM_PeakMemory/blank100MB", blankLines, false}}) {
+        benchmark::RegisterBenchmark(c.name, peakMemory, c.file, c.loads)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     benchmark::RegisterBenchmark("BM_AssembleQuiz", assemble, false)
         ->Arg(kQuestions)
         ->Arg(50)

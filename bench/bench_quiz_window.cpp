@@ -53,7 +53,9 @@ void showNext(benchmark::State& st, bool dragDrop)
     QuietShell shell;
     quizfile::Rng rng(1);
     SilentSoundPlayer sound;
-    Platform platform{dialogs, shell, rng, settings, sound};
+    QuietSeeds seeds;
+    ProgramFolder folder;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder};
     LanguageTable lang;
     QuizState state;
     fillQuiz(state, dragDrop);

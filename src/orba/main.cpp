@@ -4,11 +4,8 @@
 #include "orba/setup/OrbaApp.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtShell.h"
-#include "quizfile/Rng.h"
+#include "platform/qt/QtPlatform.h"
 #include "settings/Keys.h"
-#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,14 +41,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ORBA"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
 
-    SettingsStore settings;
-    QtDialogs dialogs;
-    QtShell shell;
-    quizfile::Rng rng;
-    SilentSoundPlayer sound;
-    Platform platform{dialogs, shell, rng, settings, sound};
+    QtPlatform qtPlatform("ORBA");
+    Platform& platform = qtPlatform.platform();
     QuizState state;
-    const LanguageTable lang(languageFromCode(settings.get(keys::Language)));
+    const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
 
     if (!cl.path.empty()) {
         std::error_code ec;

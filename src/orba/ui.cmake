@@ -11,7 +11,8 @@ add_library(orba_ui STATIC
   runner/frmQuiz.cpp
   results/frmSummary.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(orba_ui PUBLIC orba_core platform shared_ui Qt6::Widgets)
+# The window headers include core headers and name a settings key.
+target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform shared_ui quizfile)
 
 add_executable(orba main.cpp)
-target_link_libraries(orba PRIVATE orba_ui)
+target_link_libraries(orba PRIVATE orba_ui orba_core platform platform_qt settings)

@@ -1,13 +1,19 @@
 #pragma once
 
 // The operating-system services a window may use, handed to every window at
-// construction. The programs' main() builds one; tests build their own.
+// construction. The programs' main() builds one through QtPlatform; tests
+// build their own (TestPlatform).
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SeedSource.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
+
+#include <string>
+#include <string_view>
 
 struct Platform {
     Dialogs& dialogs;
@@ -15,5 +21,14 @@ struct Platform {
     quizfile::Rng& rng;
     SettingsStore& settings;
     SoundPlayer& sound;
+    SeedSource& seeds;
+    ProgramFolder& folder;
     // PrintTarget, Downloader, SkinEngine and TrayIcon join here.
+
+    // Starts the generator afresh: where a window would reseed from the time
+    // of day, it asks the seed source instead and never reads the clock.
+    void reseed() { rng.seed(seeds.nextSeed()); }
+
+    // A data file beside the programs: dataFile("tips.txt").
+    std::string dataFile(std::string_view name) const { return folder.file(name); }
 };

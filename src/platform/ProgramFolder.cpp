@@ -6,28 +6,22 @@
 
 #include <utility>
 
-namespace {
-
-// Set only by tests.
-std::string& overrideFolder()
+ProgramFolder::ProgramFolder(std::string folder)
 {
-    static std::string folder;
-    return folder;
+    setPath(std::move(folder));
 }
 
-} // namespace
-
-std::string programFolder()
+std::string ProgramFolder::path() const
 {
-    if (!overrideFolder().empty())
-        return overrideFolder();
+    if (!folder_.empty())
+        return folder_;
     const QString folder = QCoreApplication::instance()
         ? QCoreApplication::applicationDirPath()
         : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return QFile::encodeName(folder).toStdString();
 }
 
-std::string dataFile(std::string_view name)
+std::string ProgramFolder::file(std::string_view name) const
 {
     std::string relative(name);
     for (char& c : relative) {
@@ -36,23 +30,12 @@ std::string dataFile(std::string_view name)
     }
     const std::size_t start = relative.find_first_not_of('/');
     relative.erase(0, start == std::string::npos ? relative.size() : start);
-    return programFolder() + '/' + relative;
+    return path() + '/' + relative;
 }
 
-void setProgramFolderOverride(std::string folder)
+void ProgramFolder::setPath(std::string folder)
 {
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    overrideFolder() = std::move(folder);
-}
-
-ScopedProgramFolder::ScopedProgramFolder(std::string folder)
-    : previous_(overrideFolder())
-{
-    setProgramFolderOverride(std::move(folder));
-}
-
-ScopedProgramFolder::~ScopedProgramFolder()
-{
-    setProgramFolderOverride(previous_);
+    folder_ = std::move(folder);
 }

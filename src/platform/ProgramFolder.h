@@ -2,27 +2,29 @@
 
 // The program folder: where the executables and their data files (tips.txt,
 // ~Sounds, ~Skins, the help) sit, in the build tree as in an installed tree.
+// The programs use the folder of the running executable; a test names a
+// folder of its own.
 
 #include <string>
 #include <string_view>
 
-// The folder of the running executable, a native path without a trailing "/".
-std::string programFolder();
-
-// A file of the program folder: dataFile("tips.txt"), dataFile("~Sounds/C01.mp3").
-// A leading separator is ignored and "\" counts as "/".
-std::string dataFile(std::string_view name);
-
-// Tests point the program folder elsewhere; an empty folder restores the real one.
-void setProgramFolderOverride(std::string folder);
-
-class ScopedProgramFolder final {
+class ProgramFolder final {
 public:
-    explicit ScopedProgramFolder(std::string folder);
-    ~ScopedProgramFolder();
-    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
-    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+    // The folder of the running executable.
+    ProgramFolder() = default;
+    explicit ProgramFolder(std::string folder);
+
+    // A native path without a trailing "/".
+    std::string path() const;
+
+    // A file of the folder: file("tips.txt"), file("~Sounds/C01.mp3").
+    // A leading separator is ignored and "\" counts as "/".
+    std::string file(std::string_view name) const;
+
+    // Points the lookup at another folder; an empty folder restores the
+    // executable's.
+    void setPath(std::string folder);
 
 private:
-    std::string previous_;
+    std::string folder_;
 };

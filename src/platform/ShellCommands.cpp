@@ -1,18 +1,17 @@
 #include "platform/ShellCommands.h"
 
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "quizfile/Ansi.h"
 
 #include <filesystem>
 
 void showHelpContents(Platform& platform)
 {
-    const std::string path = dataFile(kHelpFileName);
+    const std::string path = platform.dataFile(kHelpFileName);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
         platform.dialogs.message("The help file " + std::string(kHelpFileName) + " is missing from the program folder "
-                                     + quizfile::utf8ToAnsi(programFolder()) + ".",
+                                     + quizfile::utf8ToAnsi(platform.folder.path()) + ".",
                                  MsgIcon::Warning);
         return;
     }

@@ -75,6 +75,29 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& cp)
     return len;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Valid UTF-8 holding at least one multi-byte sequence; pure ASCII needs no
+// conversion either way.
+bool isMultiByteUtf8(std::string_view text)
+{
+    bool multiByte = false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t cp = 0;
+        const std::size_t len = decodeUtf8(text, i, cp);
+        if (len == 0)
+            return false;
+        multiByte = true;
+        i += len;
+    }
+    return multiByte;
+}
+
 } // namespace
 
 char16_t ansiToUnicode(unsigned char byte)
@@ -128,8 +151,8 @@ std::string utf8ToAnsi(std::string_view utf8, std::size_t* unmappable)
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    if (utf8.substr(0, 3) == "\xEF\xBB\xBF")
-        i = 3;
+    if (utf8.starts_with(kByteOrderMark))
+        i = kByteOrderMark.size();
     while (i < utf8.size()) {
         char32_t cp = 0;
         std::size_t len = decodeUtf8(utf8, i, cp);
@@ -151,28 +174,35 @@ std::string utf8ToAnsi(std::string_view utf8, std::size_t* unmappable)
     return out;
 }
 
+std::string_view withoutByteOrderMark(std::string_view bytes)
+{
+    return bytes.starts_with(kByteOrderMark) ? bytes.substr(kByteOrderMark.size()) : bytes;
+}
+
 std::optional<std::string> convertedFromUtf8(std::string_view bytes, std::size_t* unmappable)
 {
-    const bool bom = bytes.substr(0, 3) == "\xEF\xBB\xBF";
+    const std::string_view text = withoutByteOrderMark(bytes);
+    const bool bom = text.size() != bytes.size();
+    // Checked before anything is copied: most scripts are ASCII or
+    // Windows-1252 and need no second copy of a large file.
+    if (!isMultiByteUtf8(text))
+        return bom ? std::optional<std::string>(std::string(text)) : std::nullopt;
+
     std::string out;
-    out.reserve(bytes.size());
-    bool multiByte = false;
+    out.reserve(text.size());
     std::size_t bad = 0;
-    std::size_t i = bom ? 3 : 0;
-    while (i < bytes.size()) {
+    std::size_t i = 0;
+    while (i < text.size()) {
         // Plain ASCII runs are copied whole.
         std::size_t run = i;
-        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) < 0x80)
+        while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80)
             ++run;
-        out.append(bytes.data() + i, run - i);
+        out.append(text.data() + i, run - i);
         i = run;
-        if (i >= bytes.size())
+        if (i >= text.size())
             break;
         char32_t cp = 0;
-        const std::size_t len = decodeUtf8(bytes, i, cp);
-        if (len == 0)
-            return std::nullopt;
-        multiByte = true;
+        const std::size_t len = decodeUtf8(text, i, cp);
         const int b = unicodeToAnsi(cp);
         if (b < 0) {
             out += '?';
@@ -182,8 +212,6 @@ std::optional<std::string> convertedFromUtf8(std::string_view bytes, std::size_t
         }
         i += len;
     }
-    if (!multiByte && !bom)
-        return std::nullopt;
     if (unmappable)
         *unmappable += bad;
     return out;
@@ -191,18 +219,7 @@ std::optional<std::string> convertedFromUtf8(std::string_view bytes, std::size_t
 
 bool looksLikeUtf8(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return true;
-    bool multiByte = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        char32_t cp = 0;
-        std::size_t len = decodeUtf8(bytes, i, cp);
-        if (len == 0)
-            return false;
-        multiByte = multiByte || len > 1;
-        i += len;
-    }
-    return multiByte;
+    return bytes.starts_with(kByteOrderMark) || isMultiByteUtf8(bytes);
 }
 
 } // namespace quizfile

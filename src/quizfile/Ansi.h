@@ -22,8 +22,13 @@ std::string ansiToUtf8(std::string_view ansi);
 std::string utf16ToAnsi(std::u16string_view text, std::size_t* unmappable = nullptr);
 std::string utf8ToAnsi(std::string_view utf8, std::size_t* unmappable = nullptr);
 
-// The bytes as Windows-1252 when they are UTF-8 by the rule below, in one
-// pass; nothing when they are not (then they are Windows-1252 already).
+// The bytes without a leading UTF-8 byte-order mark. Editors put one before
+// text of any encoding, so it is never part of a script.
+std::string_view withoutByteOrderMark(std::string_view bytes);
+
+// The text of a plain file as Windows-1252 when it needs changing: a leading
+// byte-order mark goes whatever follows it, and UTF-8 text (by the rule below)
+// is converted. Nothing when the bytes are Windows-1252 text already.
 std::optional<std::string> convertedFromUtf8(std::string_view bytes, std::size_t* unmappable = nullptr);
 
 // True when the bytes are valid UTF-8 and hold at least one multi-byte

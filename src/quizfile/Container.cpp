@@ -1,5 +1,6 @@
 #include "quizfile/Container.h"
 
+#include "quizfile/Ansi.h"
 #include "quizfile/Cipher.h"
 #include "quizfile/Grammar.h"
 #include "quizfile/Lines.h"
@@ -19,7 +20,7 @@ bool endsWithLineEnd(std::string_view bytes)
 
 Result<KeyLine> keyLineOfLines(const std::vector<std::string>& lines)
 {
-    if (lines.empty() || lines.front() != kEncryptedMagic)
+    if (lines.empty() || !isMagicLine(lines.front()))
         return Result<KeyLine>::failure(std::string(kNotEncryptedMessage));
     if (lines.size() < 2)
         return Result<KeyLine>::failure(std::string(kMalformedKeyLineMessage));
@@ -31,13 +32,20 @@ Result<KeyLine> keyLineOfLines(const std::vector<std::string>& lines)
 
 } // namespace
 
+bool isMagicLine(std::string_view line)
+{
+    return withoutTrailingSpaces(line) == kEncryptedMagic;
+}
+
 bool isEncrypted(std::string_view fileBytes)
 {
-    return fileBytes.substr(0, fileBytes.find('\r')) == kEncryptedMagic;
+    fileBytes = withoutByteOrderMark(fileBytes);
+    return isMagicLine(fileBytes.substr(0, fileBytes.find('\r')));
 }
 
 Result<KeyLine> encryptedKeyLine(std::string_view fileBytes)
 {
+    fileBytes = withoutByteOrderMark(fileBytes);
     if (!isEncrypted(fileBytes))
         return Result<KeyLine>::failure(std::string(kNotEncryptedMessage));
     // Only the first two lines are needed; avoid splitting a large file.
@@ -53,6 +61,7 @@ Result<KeyLine> encryptedKeyLine(std::string_view fileBytes)
 Result<std::vector<std::string>> readEncrypted(std::string_view fileBytes, std::string_view password)
 {
     using Lines = Result<std::vector<std::string>>;
+    fileBytes = withoutByteOrderMark(fileBytes);
     std::vector<std::string> lines = splitLines(fileBytes, LineEnds::CrOnly);
     const auto key = keyLineOfLines(lines);
     if (!key)

@@ -18,8 +18,14 @@ inline constexpr std::string_view kMalformedKeyLineMessage =
     "Improper Encryption Format.  This file may be unrecoverable.";
 inline constexpr std::string_view kWrongPasswordMessage = "Invalid Password.";
 
-// The first line (ended by CR LF or CR) is exactly the magic line. Anything
-// else is a plain script.
+// The one rule for both programs: a line is the magic line when it is
+// "[ENCRYPTED ORBA QUIZ FILE]" once its trailing spaces are gone, as a plain
+// reader would see it.
+bool isMagicLine(std::string_view line);
+
+// The file is an encrypted quiz file: its first line, ended by CR LF or CR
+// (an enciphered file has no other line ends) and read after any leading
+// byte-order mark, is the magic line. Anything else is a plain script.
 bool isEncrypted(std::string_view fileBytes);
 
 // The checked key line of an encrypted file, so that the editor can preset

@@ -29,10 +29,14 @@ std::vector<std::string> splitLines(std::string_view text, LineEnds ends)
 
 void trimTrailingSpaces(std::string& line)
 {
-    std::size_t end = line.size();
-    while (end > 0 && line[end - 1] == ' ')
-        --end;
-    line.resize(end);
+    line.resize(withoutTrailingSpaces(line).size());
+}
+
+std::string_view withoutTrailingSpaces(std::string_view line)
+{
+    while (!line.empty() && line.back() == ' ')
+        line.remove_suffix(1);
+    return line;
 }
 
 std::string_view trimSpaces(std::string_view text)

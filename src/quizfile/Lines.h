@@ -20,6 +20,7 @@ std::vector<std::string> splitLines(std::string_view text, LineEnds ends);
 
 // Removes trailing spaces (only spaces, as a plain script reader does).
 void trimTrailingSpaces(std::string& line);
+std::string_view withoutTrailingSpaces(std::string_view line);
 std::string_view trimSpaces(std::string_view text);
 
 // Joins with CR LF between lines and none after the last.

@@ -1,6 +1,6 @@
 #include "skrib/EditorCommandLine.h"
 
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
 #include "quizfile/KeyLine.h"
@@ -185,7 +185,7 @@ bool readPasswordFile(const std::string& file, std::istream& in, std::string& pa
     if (file == "-") {
         std::getline(in, text);
     } else {
-        const auto bytes = readFileBytes(file);
+        const auto bytes = readFileBytes(file, FileKinds::PipesToo);
         if (!bytes.ok()) {
             err = "skrib: " + file + ": " + bytes.error() + "\n";
             return false;

@@ -37,11 +37,11 @@ void showScriptIn(QPlainTextEdit& box, std::u16string_view script)
 
 std::u16string scriptFromPlainFile(std::string_view bytes)
 {
-    if (!quizfile::looksLikeUtf8(bytes))
-        return withScriptLineEnds(quizfile::ansiToUtf16(bytes));
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    return withScriptLineEnds(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdU16String());
+    // A byte-order mark goes whatever follows it, as when orba reads the script.
+    const std::string_view raw = quizfile::withoutByteOrderMark(bytes);
+    if (!quizfile::looksLikeUtf8(raw))
+        return withScriptLineEnds(quizfile::ansiToUtf16(raw));
+    return withScriptLineEnds(QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())).toStdU16String());
 }
 
 QString shownFromAnsi(std::string_view script)

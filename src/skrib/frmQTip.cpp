@@ -134,7 +134,7 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
 
     centreOnOwner(*this, owner);
 
-    const std::optional<std::string> file = readFile(dataFile("QTips.txt"));
+    const std::optional<std::string> file = readFile(platform_.dataFile("QTips.txt"));
     if (!file) {
         // Stepping through tips that are not there would go nowhere.
         cmdNext->setEnabled(false);

@@ -4,7 +4,7 @@
 #include "skrib/frmSkrib.h"
 
 #include "platform/Platform.h"
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
 #include "quizfile/Conversion.h"

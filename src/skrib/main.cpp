@@ -1,8 +1,5 @@
 #include "platform/Platform.h"
-#include "platform/QtDialogs.h"
-#include "platform/QtShell.h"
-#include "quizfile/Rng.h"
-#include "settings/SettingsStore.h"
+#include "platform/qt/QtPlatform.h"
 #include "skrib/EditorCommandLine.h"
 #include "skrib/SkribState.h"
 #include "skrib/frmSkrib.h"
@@ -40,12 +37,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiz Script Editor"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
-    SettingsStore settings;
-    QtDialogs dialogs("Quiz Script Editor");
-    QtShell shell;
-    quizfile::Rng rng;
-    SilentSoundPlayer sound;
-    Platform platform{dialogs, shell, rng, settings, sound};
+    QtPlatform qtPlatform("Quiz Script Editor");
+    Platform& platform = qtPlatform.platform();
     SkribState state;
     frmSkrib editor(state, platform);
     QObject::connect(&editor, &frmSkrib::programEnded, &app, [] { QCoreApplication::exit(0); });

@@ -1,13 +1,21 @@
 #include "LoaderFixture.h"
 
 #include "quizfile/Cipher.h"
+#include "quizfile/Container.h"
 #include "quizfile/Grammar.h"
+#include "quizfile/KeyLine.h"
 #include "quizfile/Lines.h"
+#include "skrib/text/EncryptedSave.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using quizfile::LineEnds;
 
@@ -17,6 +25,50 @@ std::string readExample()
 {
     std::ifstream f(ORBA_SOURCE_DIR "/examples/earth-science.txt", std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// A key line laid out field by field: codes for positions 6, 8, 10 and 11,
+// plain fillers elsewhere, the password stored after n = pos8 % 10 fillers.
+std::string keyLineWith(unsigned char pos6, unsigned char pos8, unsigned char pos10, unsigned char pos11,
+                        const std::string& password)
+{
+    std::string key = "abcde";
+    key += static_cast<char>(pos6);
+    key += 'f';
+    key += static_cast<char>(pos8);
+    key += 'g';
+    key += static_cast<char>(pos10);
+    key += static_cast<char>(pos11);
+    key += std::string(pos8 % 10, 'h');
+    key += quizfile::encipherPassword(password, pos11 % 32);
+    key += '\xF0';
+    return key;
+}
+
+// Every code an enciphered line can carry, spread over a few script lines.
+std::string everyPrintableByte()
+{
+    std::string s;
+    for (int c = 33; c <= 255; ++c)
+        s += static_cast<char>(c);
+    return s;
+}
+
+// The bank as the dump would show it, for comparing two loads.
+std::string bankOf(const QuizState& s)
+{
+    std::string out = s.QuizTitle + "|" + std::to_string(s.TimerSeconds) + "|" + s.Catalogue + "\n";
+    for (std::size_t p = 0; p < s.PoolEntries.size(); ++p)
+        for (const auto& e : s.PoolEntries[p])
+            out += std::to_string(p) + ":" + e + "\n";
+    for (int c = 1; c <= s.BankCount; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        out += s.BankKind[i] + "|" + s.BankQuestion[i] + "|" + s.BankHelp[i] + "|" + s.BankOrder[i];
+        for (const auto& a : s.BankAnswers[i])
+            out += "|" + a;
+        out += "\n";
+    }
+    return out;
 }
 
 bool isPermutation(const std::string& order, std::size_t n)
@@ -379,4 +431,194 @@ TEST(Loader, NamesComeFromThePath)
     tzset();
     EXPECT_EQ(modifiedDateText(1079273100), "3.14.2004, 2:05:00pm");
     EXPECT_EQ(modifiedDateText(1079273100 - 14 * 3600), "3.14.2004, 12:05:00am");
+}
+
+TEST(Loader, EncryptedFileLoadsWhateverItsKeyLineHolds)
+{
+    // Older writers, and ours until lately, leave a 0 at a field position
+    // whenever the random high part is 0.
+    const std::string sixteen = "sixteen letters!";
+    struct Case { const char* what; std::string key; std::string password; };
+    const Case cases[] = {
+        {"0 at position 6 (16-character password)", keyLineWith(0, 12, 37, 35, sixteen), sixteen},
+        {"0 at position 8 (no fillers)", keyLineWith(22, 0, 37, 35, "Secret"), "Secret"},
+        {"0 at position 10 (text cipher from 0)", keyLineWith(22, 12, 0, 35, "Secret"), "Secret"},
+        {"0 at position 11 (password cipher from 0)", keyLineWith(22, 12, 37, 0, "Secret"), "Secret"},
+        {"0 at all four", keyLineWith(0, 0, 0, 0, sixteen), sixteen},
+        {"LF, Ctrl-Z and 255 in the fields", keyLineWith(0xF6, '\n', 0x1A, 0xFF, "Secret"), "Secret"},
+    };
+    const std::vector<std::string> plain{"TITL: Locked", "Q one?", "*yes", "no", "", everyPrintableByte(), "*x", ""};
+    const auto expected = load(quizfile::joinCrLf(plain));
+    ASSERT_EQ(expected.result.outcome, LoadOutcome::Loaded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = quizfile::writeEncryptedWithKeyLine(plain, c.key);
+        auto l = load(file);
+        ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << l.result.message;
+        EXPECT_EQ(bankOf(l.state), bankOf(expected.state));
+        // The editor opens the same file with its password.
+        const auto lines = quizfile::readEncrypted(file, c.password);
+        ASSERT_TRUE(lines.ok()) << lines.error();
+        EXPECT_EQ(lines.value(), plain);
+    }
+
+    // Only the tenth character matters to the quiz taker: any other code
+    // but CR anywhere in the key line is part of it.
+    for (int code = 0; code < 256; ++code) {
+        if (code == '\r')
+            continue;
+        const std::string key(11, static_cast<char>(code));
+        auto l = load(quizfile::writeEncryptedWithKeyLine(plain, key));
+        ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << "code " << code << ": " << l.result.message;
+        EXPECT_EQ(bankOf(l.state), bankOf(expected.state)) << "code " << code;
+    }
+}
+
+TEST(Loader, EditorEncryptedSavesLoadForAnyPassword)
+{
+    // What the editor's Save Encrypted and `skrib --encrypt` write: a fresh
+    // key line, then the script through the encrypted save.
+    const std::string text = script({"TITL: Round trip", "TIME: 1:30", "[POOLA]", "Mercury", "Venus \xE9\x80", "[/POOLA]",
+                                     "'Planets", "[PA]", "Closest?", "Mercury", "", "'Odd bytes", everyPrintableByte(),
+                                     "*\xA0\xFF", "\x81\x8D\x8F\x90\x9D", "?help \xA0", "", "Last", "*a", ""});
+    const auto expected = load(text, std::nullopt, 5);
+    ASSERT_EQ(expected.result.outcome, LoadOutcome::Loaded);
+    ASSERT_EQ(expected.state.BankCount, 3);
+
+    quizfile::Rng rng(20240613);
+    for (int i = 0; i < 600; ++i) {
+        std::string password(static_cast<std::size_t>(1 + rng.below(16)), ' ');
+        for (char& ch : password)
+            ch = static_cast<char>(32 + rng.below(224));
+        const std::string keyLine = quizfile::makeKeyLine(password, i % 2 == 0, rng);
+        ASSERT_FALSE(keyLine.empty());
+        const skrib::EncryptedSave save = skrib::encryptedSaveBytes(text, keyLine);
+        ASSERT_EQ(save.controlsReplaced, 0u);
+        auto l = load(save.bytes, std::nullopt, 5);
+        ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded)
+            << "password #" << i << " of length " << password.size() << ": " << l.result.message;
+        ASSERT_EQ(bankOf(l.state), bankOf(expected.state)) << "password #" << i;
+    }
+}
+
+TEST(Loader, ReadsAFileAsEncryptedExactlyWhenTheEditorDoes)
+{
+    const std::string magic(quizfile::kEncryptedMagic);
+    const std::string key = keyLineWith(22, 12, 37, 35, "Secret");
+    std::string body = "\r\n" + key;
+    quizfile::TextCipher cipher(quizfile::textCipherStart(key));
+    for (std::string line : {"Hidden?", "*yes", "no", ""}) {
+        cipher.encipher(line);
+        body += "\r\n" + line;
+    }
+    struct Case { const char* what; std::string firstLine; bool encrypted; };
+    const Case cases[] = {
+        {"the magic line", magic, true},
+        {"trailing spaces", magic + "   ", true},
+        {"after a byte-order mark", "\xEF\xBB\xBF" + magic, true},
+        {"a leading space", " " + magic, false},
+        {"a trailing tab", magic + "\t", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = c.firstLine + body;
+        EXPECT_EQ(quizfile::isEncrypted(file), c.encrypted);
+        EXPECT_EQ(quizfile::readEncrypted(file, "Secret").ok(), c.encrypted);
+        auto l = load(file);
+        ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << l.result.message;
+        EXPECT_EQ(l.state.BankQuestion[1] == "Hidden?", c.encrypted) << l.state.BankQuestion[1];
+    }
+    // Enciphered lines end only at CR: after an LF-ended first line the file
+    // is plain for both programs, and the quiz taker says what it shows.
+    const std::string lfFile = magic + "\nQ\n*a\n";
+    EXPECT_FALSE(quizfile::isEncrypted(lfFile));
+    auto lf = load(lfFile);
+    ASSERT_EQ(lf.result.outcome, LoadOutcome::Loaded) << lf.result.message;
+    EXPECT_EQ(lf.state.BankQuestion[1], magic);
+}
+
+TEST(Loader, ByteOrderMarkIsDroppedWhateverTheEncoding)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case { const char* what; std::string text; std::string title; };
+    const Case cases[] = {
+        {"Windows-1252", bom + script({"TITL: Caf\xE9", "TIME: 2", "[POOLA]", "p", "[/POOLA]", "Q \xE9", "*a", ""}),
+         "Caf\xE9"},
+        {"UTF-8", bom + script({"TITL: Caf\xC3\xA9", "TIME: 2", "[POOLA]", "p", "[/POOLA]", "Q \xC3\xA9", "*a", ""}),
+         "Caf\xE9"},
+        {"ASCII", bom + script({"TITL: Cafe", "TIME: 2", "[POOLA]", "p", "[/POOLA]", "Q e", "*a", ""}), "Cafe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto l = load(c.text);
+        ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << l.result.message;
+        EXPECT_EQ(l.state.QuizTitle, c.title);
+        EXPECT_EQ(l.state.TimerSeconds, 120);
+        ASSERT_EQ(l.state.PoolEntries[0].size(), 1u);
+        EXPECT_EQ(l.state.BankCount, 1);
+        EXPECT_EQ(l.prompts.infoShown, 1);
+    }
+    // Without a header the mark would glue itself to a pool marker.
+    auto pool = load(bom + script({"[POOLA]", "p", "[/POOLA]", "Q", "a", ""}));
+    EXPECT_EQ(pool.state.PoolEntries[0].size(), 1u);
+    EXPECT_EQ(pool.state.BankCount, 1);
+}
+
+TEST(Loader, BlankLinesAfterTheLastQuestionAreNotQuestions)
+{
+    std::string full;
+    for (int i = 1; i <= 9999; ++i)
+        full += "Q" + std::to_string(i) + "\r\n*a\r\nb\r\n\r\n";
+    struct Case { const char* what; std::string text; int questions; std::string refusal; };
+    const Case cases[] = {
+        {"one blank line more", full + "\r\n", 9999, ""},
+        {"several, some of spaces", full + "\r\n  \r\n\n\r\n", 9999, ""},
+        {"a real 10000th question", full + "\r\nQ\r\na\r\n", 0, "This quiz holds more than 9999 questions."},
+        {"nothing but blank lines", std::string(60000, '\n'), 0, "This file holds no questions."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto l = load(c.text);
+        if (c.refusal.empty()) {
+            ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << l.result.message;
+            EXPECT_EQ(l.state.BankCount, c.questions);
+            EXPECT_EQ(l.state.BankQuestion[9999], "Q9999");
+        } else {
+            EXPECT_EQ(l.result.outcome, LoadOutcome::Refused);
+            EXPECT_EQ(l.result.message.rfind(c.refusal, 0), 0u) << l.result.message;
+        }
+    }
+}
+
+TEST(Loader, OpensOnlyRegularFiles)
+{
+    char dirTemplate[] = "/tmp/orba-loader-XXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::filesystem::path dir(dirTemplate);
+    const std::string fifo = (dir / "pipe.qzf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir / "quiz.qzf", std::ios::binary) << "Q\r\n*a\r\n";
+
+    struct Case { std::string path; LoadOutcome outcome; };
+    const Case cases[] = {
+        {fifo, LoadOutcome::Refused},          // would wait for a writer for ever
+        {"/dev/zero", LoadOutcome::Refused},   // would never end
+        {"/dev/null", LoadOutcome::Refused},
+        {dir.string(), LoadOutcome::Refused},
+        {(dir / "quiz.qzf").string(), LoadOutcome::Loaded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        QuizState s;
+        s.resetForNewScript();
+        s.QuizPath = c.path;
+        quizfile::Rng rng(1);
+        FakePrompts prompts;
+        const LoadResult r = loadScriptFile(s, rng, prompts);
+        EXPECT_EQ(r.outcome, c.outcome) << r.message;
+        if (c.outcome == LoadOutcome::Refused) {
+            EXPECT_FALSE(r.message.empty());
+        }
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -453,7 +453,7 @@ TEST(QuizWindow, SoundResponsesFollowTheAnswerAndTheOption)
     std::filesystem::create_directories(w.tp.dir() + "/~Sounds");
     writeFile(w.tp.dir() + "/~Sounds", "C00.mp3", "right");
     writeFile(w.tp.dir() + "/~Sounds", "W00.mp3", "wrong");
-    ScopedProgramFolder folder(w.tp.dir());
+    ScopedProgramFolder folder(w.tp.folder, w.tp.dir());
     frmQuiz& q = w.start();
     for (QCheckBox* box : q.chk)
         box->setChecked(box->text().endsWith(QStringLiteral(") c1")));

@@ -1,4 +1,5 @@
 #include "platform/ProgramFolder.h"
+#include "support/TestPlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,13 +11,13 @@ namespace {
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable)
 {
     // Tests are built into the same folder as the programs and their data.
-    EXPECT_EQ(QDir(QFile::decodeName(programFolder().c_str())).canonicalPath(),
+    EXPECT_EQ(QDir(QFile::decodeName(ProgramFolder().path().c_str())).canonicalPath(),
               QDir(QStringLiteral(ORBA_BIN_DIR)).canonicalPath());
 }
 
 TEST(ProgramFolder, DataFilesAreNamedInsideIt)
 {
-    ScopedProgramFolder folder("/opt/orba/");
+    const ProgramFolder folder("/opt/orba/");
     struct Case {
         const char* name;
         const char* path;
@@ -28,21 +29,28 @@ TEST(ProgramFolder, DataFilesAreNamedInsideIt)
         {"~Sounds\\C01.mp3", "/opt/orba/~Sounds/C01.mp3"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(dataFile(c.name), c.path) << c.name;
+        EXPECT_EQ(folder.file(c.name), c.path) << c.name;
 }
 
-TEST(ProgramFolder, AnOverrideLastsForItsScope)
+TEST(ProgramFolder, ATestsFolderLastsForItsScopeAndReachesTheWindowsThroughThePlatform)
 {
-    const std::string real = programFolder();
+    TestPlatform tp;
+    const std::string real = tp.platform.folder.path();
+    EXPECT_EQ(real, ProgramFolder().path());
     {
-        ScopedProgramFolder outer("/a");
+        ScopedProgramFolder outer(tp.folder, "/a");
         {
-            ScopedProgramFolder inner("/b");
-            EXPECT_EQ(programFolder(), "/b");
+            ScopedProgramFolder inner(tp.folder, "/b/");
+            EXPECT_EQ(tp.platform.folder.path(), "/b");
+            EXPECT_EQ(tp.platform.dataFile("tips.txt"), "/b/tips.txt");
         }
-        EXPECT_EQ(programFolder(), "/a");
+        EXPECT_EQ(tp.platform.folder.path(), "/a");
     }
-    EXPECT_EQ(programFolder(), real);
+    EXPECT_EQ(tp.platform.folder.path(), real);
+    // Another platform, another folder: nothing is shared between tests.
+    TestPlatform other;
+    ScopedProgramFolder mine(tp.folder, "/c");
+    EXPECT_EQ(other.platform.folder.path(), real);
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "platform/ProgramFolder.h"
 #include "platform/ShellCommands.h"
 #include "support/TestPlatform.h"
 
@@ -23,7 +22,7 @@ TEST(ShellCommands, HelpAndDownloadSayWhyNothingOpened)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestPlatform tp;
-        ScopedProgramFolder folder(tp.dir());
+        ScopedProgramFolder folder(tp.folder, tp.dir());
         if (c.helpFile)
             std::ofstream(tp.dir() + "/orbahelp.html") << "<html></html>";
         tp.shell.succeed = c.shellWorks;

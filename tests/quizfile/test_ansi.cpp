@@ -61,3 +61,21 @@ TEST(Ansi, ByteOrderMarkIsDropped)
 {
     EXPECT_EQ(utf8ToAnsi("\xEF\xBB\xBFTITL: x"), "TITL: x");
 }
+
+TEST(Ansi, ByteOrderMarkGoesWhateverTextFollowsIt)
+{
+    // Editors put the mark before text of any encoding; it is never text.
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case { const char* what; std::string bytes; std::string text; };
+    const Case cases[] = {
+        {"Windows-1252 after it", bom + "TITL: Caf\xE9\r\nQ", "TITL: Caf\xE9\r\nQ"},
+        {"UTF-8 after it", bom + "TITL: Caf\xC3\xA9", "TITL: Caf\xE9"},
+        {"ASCII after it", bom + "TITL: Cafe", "TITL: Cafe"},
+        {"nothing after it", bom, ""},
+    };
+    for (const auto& c : cases) {
+        const auto converted = convertedFromUtf8(c.bytes);
+        ASSERT_TRUE(converted.has_value()) << c.what;
+        EXPECT_EQ(*converted, c.text) << c.what;
+    }
+}

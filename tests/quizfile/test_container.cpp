@@ -137,7 +137,7 @@ TEST(EncryptedContainer, ReportsEachFailure)
         {"empty file", "", "Secret", notEncrypted},
         {"plain script", "TITL: x\r\nQ\r\n*a", "Secret", notEncrypted},
         {"magic in lower case", "[encrypted orba quiz file]\r\n" + kReferenceKeyLine, "Secret", notEncrypted},
-        {"magic with a trailing space", kMagic + " \r\n" + kReferenceKeyLine, "Secret", notEncrypted},
+        {"magic with a trailing tab", kMagic + "\t\r\n" + kReferenceKeyLine, "Secret", notEncrypted},
         {"magic ended by LF alone", kMagic + "\n" + kReferenceKeyLine, "Secret", notEncrypted},
         {"magic only", kMagic, "Secret", malformed},
         {"magic and line end only", kMagic + "\r\n", "Secret", malformed},
@@ -169,6 +169,10 @@ TEST(EncryptedContainer, RecognisesTheMagicLineOnly)
         {kMagic, true},
         {kMagic + "\r", true},
         {kMagic + "\n" + kReferenceKeyLine, false},
+        // A plain reader drops trailing spaces, so the magic line may carry them.
+        {kMagic + "   \r\n" + kReferenceKeyLine, true},
+        {"\xEF\xBB\xBF" + kMagic + "\r\n", true},
+        {kMagic + "\t\r\n", false},
         {"", false},
         {"[ENCRYPTED ORBA QUIZ FILE", false},
         {" " + kMagic + "\r\n", false},
@@ -176,6 +180,15 @@ TEST(EncryptedContainer, RecognisesTheMagicLineOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isEncrypted(c.file), c.encrypted) << c.file;
+
+    // The editor's reader follows the same rule as the check.
+    for (const std::string& first : {kMagic + "  ", "\xEF\xBB\xBF" + kMagic}) {
+        const std::string file = first + kReferenceFile.substr(kMagic.size());
+        const auto lines = readEncrypted(file, "Secret");
+        ASSERT_TRUE(lines.ok()) << first << ": " << lines.error();
+        EXPECT_EQ(lines.value(), kReferenceLines);
+        EXPECT_TRUE(encryptedKeyLine(file).ok()) << first;
+    }
 }
 
 TEST(EncryptedContainer, WritesNothingWithoutAStorablePassword)

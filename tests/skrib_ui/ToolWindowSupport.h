@@ -2,29 +2,18 @@
 
 // Small helpers of the tool-window tests.
 
+#include "support/TestFiles.h"
+#include "support/WindowHelpers.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 // With ORBA_SCREENSHOT_DIR set, keeps a picture of the window for a person to look at.
-inline void saveToolWindowShot(QWidget* window, const char* name)
-{
-    const QString dir = qEnvironmentVariable("ORBA_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
+inline void saveToolWindowShot(QWidget* window, const char* name) { saveScreenshot(window, name); }
 
 // Every control shown lies inside the window and gets at least the room it asks for.
 inline void expectTidy(QWidget& window)

@@ -25,7 +25,7 @@ namespace {
 // A program folder of the test's own, holding its own QTips.txt.
 struct Tips {
     TestPlatform tp;
-    ScopedProgramFolder folder{tp.dir()};
+    ScopedProgramFolder folder{tp.folder, tp.dir()};
 
     void write(const std::string& bytes) const { std::ofstream(tp.dir() + "/QTips.txt", std::ios::binary) << bytes; }
     void writeFive() const { write("tip 1\r\ntip 2\r\ntip 3\r\ntip 4\r\ntip 5\r\n"); }
@@ -125,7 +125,7 @@ TEST(TipWindow, TitleAndLineBreaksFromTheTipLine)
 TEST(TipWindow, EveryShippedTipFitsThePanel)
 {
     TestPlatform tp;
-    ScopedProgramFolder folder(ORBA_SOURCE_DIR "/data");
+    ScopedProgramFolder folder(tp.folder, ORBA_SOURCE_DIR "/data");
     frmQTip tip(tp.platform);
     tip.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tip));

@@ -38,22 +38,7 @@ namespace {
 // Answers the password dialog the next time it is up, as a person would.
 void whenLoginShown(std::function<void(frmLogin*)> act)
 {
-    auto* timer = new QTimer;
-    auto waited = std::make_shared<int>(0);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, waited] {
-        *waited += 10;
-        if (auto* login = dynamic_cast<frmLogin*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(login);
-        } else if (*waited > 5000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "the password dialog did not appear";
-        }
-    });
-    timer->start();
+    whenModalShown<frmLogin>(std::move(act));
 }
 
 void typePassword(const QString& password, bool remember = false)
@@ -66,18 +51,10 @@ void typePassword(const QString& password, bool remember = false)
     });
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
 struct Editor {
     TestPlatform tp;
     SkribState state;
-    ScopedProgramFolder folder{tp.dir()};
+    ScopedProgramFolder folder{tp.folder, tp.dir()};
     frmSkrib window{state, tp.platform};
     int ended = 0;
 
@@ -880,4 +857,24 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
         saveToolWindowShot(a->menu(), ("menu" + a->text().remove(QLatin1Char('&')).toStdString()).c_str());
     }
     saveToolWindowShot(e.window.Toolbar1, "Toolbar1");
+}
+
+TEST(Skrib, AByteOrderMarkNeverShowsWhateverTextFollowsIt)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Windows-1252", "\xEF\xBB\xBFTITL: Caf\xE9\r\nQ?\r\n*yes", QStringLiteral("TITL: Caf\u00E9\nQ?\n*yes")},
+        {"UTF-8", "\xEF\xBB\xBFTITL: Caf\xC3\xA9\r\nQ?\r\n*yes", QStringLiteral("TITL: Caf\u00E9\nQ?\n*yes")},
+        {"ASCII", "\xEF\xBB\xBFTITL: Cafe\r\nQ?\r\n*yes", QStringLiteral("TITL: Cafe\nQ?\n*yes")},
+    };
+    for (const Case& c : cases) {
+        Editor e;
+        writeAll(e.path("bom.txt"), c.bytes);
+        ASSERT_TRUE(e.window.openFile(e.path("bom.txt"))) << c.name;
+        EXPECT_EQ(e.window.txtT->toPlainText(), c.shown) << c.name;
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 std::string nativePath(const QString& path)
@@ -14,11 +16,24 @@ std::string nativePath(const QString& path)
 TestPlatform::TestPlatform(std::uint64_t seed)
     : rng(seed)
     , settings(nativePath(dir_.filePath(QStringLiteral("ORBA.ini"))))
-    , platform{dialogs, shell, rng, settings, sound}
+    , seeds(seed)
+    , platform{dialogs, shell, rng, settings, sound, seeds, folder}
 {
 }
 
 std::string TestPlatform::dir() const
 {
     return nativePath(dir_.path());
+}
+
+ScopedProgramFolder::ScopedProgramFolder(ProgramFolder& folder, std::string path)
+    : folder_(folder)
+    , previous_(folder.path())
+{
+    folder_.setPath(std::move(path));
+}
+
+ScopedProgramFolder::~ScopedProgramFolder()
+{
+    folder_.setPath(previous_);
 }

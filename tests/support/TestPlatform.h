@@ -1,19 +1,25 @@
 #pragma once
 
 // Everything a window needs from the platform, for one test: scripted
-// dialogs, a recording shell, a seeded generator and a settings store in a
-// temporary INI file of its own.
+// dialogs, a recording shell, a generator that always reseeds from the same
+// number, a settings store in a temporary INI file of its own, and the
+// program folder (the real one unless the test names its own).
 //
 //   TestPlatform tp;
 //   tp.dialogs.expectMessage(MsgAnswer::Yes);
 //   frmSomething window(state, tp.platform);
 
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SeedSource.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QTemporaryDir>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,9 +32,18 @@ public:
     int stops = 0;
 };
 
-#include <QTemporaryDir>
-
-#include <cstdint>
+// Hands out the same seed every time: each reseed starts the same draw.
+class FixedSeedSource final : public SeedSource {
+public:
+    explicit FixedSeedSource(std::uint64_t seed) : seed(seed) {}
+    std::uint64_t nextSeed() override
+    {
+        ++asked;
+        return seed;
+    }
+    std::uint64_t seed;
+    int asked = 0; // how often a window reseeded
+};
 
 class TestPlatform final {
 public:
@@ -49,5 +64,21 @@ public:
     quizfile::Rng rng;
     SettingsStore settings;
     RecordingSoundPlayer sound;
+    FixedSeedSource seeds;
+    ProgramFolder folder;
     Platform platform;
+};
+
+// Points a platform's program folder at a folder of the test for one scope,
+// then restores the previous one.
+class ScopedProgramFolder final {
+public:
+    ScopedProgramFolder(ProgramFolder& folder, std::string path);
+    ~ScopedProgramFolder();
+    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
+    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+
+private:
+    ProgramFolder& folder_;
+    std::string previous_;
 };

@@ -3,19 +3,24 @@
 #include "orba/state/QuizState.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Cipher.h"
+#include "quizfile/Container.h"
 #include "quizfile/Grammar.h"
 #include "quizfile/Lines.h"
 #include "quizfile/Numbers.h"
+#include "quizfile/Result.h"
 #include "quizfile/Rng.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quizfile;
 
@@ -23,30 +28,68 @@ namespace {
 
 constexpr std::string_view kDigits = "01234567";
 
-// Hands out the script's lines one at a time. A read past the end yields an
-// empty line, which every rule of the grammar takes as the end of a block.
+// Hands out the script's lines one at a time, cut from the file's bytes as
+// they are asked for: nothing is split ahead, so a file of empty lines costs
+// no more than its bytes. A read past the end yields an empty line, which
+// every rule of the grammar takes as the end of a block. Plain lines lose
+// their trailing spaces; enciphered lines are deciphered and end only at CR.
 class LineSource {
 public:
-    LineSource(std::vector<std::string> lines, std::size_t first, std::unique_ptr<TextCipher> cipher)
-        : lines_(std::move(lines)), next_(first), cipher_(std::move(cipher)) {}
+    LineSource(std::string_view text, bool enciphered) : text_(text), enciphered_(enciphered) {}
 
-    bool atEnd() const { return next_ >= lines_.size(); }
-    std::size_t size() const { return lines_.size(); }
+    // Lines read from here on are deciphered.
+    void startDeciphering(int start) { cipher_.emplace(start); }
+
+    bool atEnd() const { return next_ >= text_.size(); }
 
     std::string read()
     {
-        if (atEnd())
-            return {};
-        std::string line = std::move(lines_[next_++]);
+        std::string line(cut(next_));
         if (cipher_)
             cipher_->decipher(line);
         return line;
     }
 
+    // The next line as it stands in the file (the key line).
+    std::string_view readRaw() { return cut(next_); }
+
+    // Nothing but empty lines remains.
+    bool restIsBlank() const
+    {
+        for (std::size_t at = next_; at < text_.size();)
+            if (!cut(at).empty())
+                return false;
+        return true;
+    }
+
 private:
-    std::vector<std::string> lines_;
-    std::size_t next_;
-    std::unique_ptr<TextCipher> cipher_;
+    std::string_view cut(std::size_t& at) const
+    {
+        const std::size_t n = text_.size();
+        if (at >= n)
+            return {};
+        const std::size_t start = at;
+        std::size_t end = start;
+        if (enciphered_) {
+            const void* cr = std::memchr(text_.data() + start, '\r', n - start);
+            end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text_.data()) : n;
+        } else {
+            while (end < n && text_[end] != '\r' && text_[end] != '\n')
+                ++end;
+        }
+        at = end;
+        if (at < n)
+            at += (text_[at] == '\r' && at + 1 < n && text_[at + 1] == '\n') ? 2 : 1;
+        std::string_view line = text_.substr(start, end - start);
+        if (!enciphered_)
+            line = withoutTrailingSpaces(line);
+        return line;
+    }
+
+    std::string_view text_;
+    bool enciphered_;
+    std::size_t next_ = 0;
+    std::optional<TextCipher> cipher_;
 };
 
 bool startsWith(std::string_view text, char c) { return !text.empty() && text.front() == c; }
@@ -89,34 +132,27 @@ private:
 
 LoadResult Loader::run(std::string_view bytes)
 {
-    if (bytes.find('\0') != std::string_view::npos)
-        return refuse("This file is not a quiz script.");
-
-    // The first line decides between a plain and an enciphered file.
-    const std::size_t firstEnd = std::min(bytes.find('\r'), bytes.find('\n'));
-    std::string firstLine(bytes.substr(0, firstEnd));
-    trimTrailingSpaces(firstLine);
-    const bool encrypted = firstLine == kEncryptedMagic;
-
-    std::unique_ptr<LineSource> in;
-    std::string first;
-    if (encrypted) {
-        auto lines = splitLines(bytes, LineEnds::CrOnly);
-        const std::string keyLine = lines.size() > 1 ? lines[1] : std::string();
+    bytes = withoutByteOrderMark(bytes);
+    // Plain text converted from UTF-8, when it was.
+    std::optional<std::string> converted;
+    std::optional<LineSource> in;
+    if (isEncrypted(bytes)) {
+        // Enciphered lines never hold a byte below 32, but the key line may
+        // hold any code but CR, 0 included: it is not checked for text.
+        in.emplace(bytes, true);
+        in->readRaw();
+        const std::string_view keyLine = in->readRaw();
         if (keyLine.size() < 10)
             return refuse(std::string(kCorruptEncryptedMessage));
-        in = std::make_unique<LineSource>(std::move(lines), 2, std::make_unique<TextCipher>(textCipherStart(keyLine)));
+        in->startDeciphering(textCipherStart(keyLine));
     } else {
-        const std::optional<std::string> converted = convertedFromUtf8(bytes);
-        if (converted)
-            bytes = *converted;
-        auto lines = splitLines(bytes, LineEnds::Plain);
-        for (auto& l : lines)
-            trimTrailingSpaces(l);
-        in = std::make_unique<LineSource>(std::move(lines), 0, nullptr);
+        if (bytes.find('\0') != std::string_view::npos)
+            return refuse("This file is not a quiz script.");
+        converted = convertedFromUtf8(bytes);
+        in.emplace(converted ? std::string_view(*converted) : bytes, false);
     }
-    // A block takes two lines at the least: room for every question at once.
-    const std::size_t expected = std::min<std::size_t>(in->size() / 2 + 2, kMaxQuestions + 1);
+    // Room for as many questions as a file of this size may hold.
+    const std::size_t expected = std::min<std::size_t>(bytes.size() / 4 + 2, kMaxQuestions + 1);
     s_.BankQuestion.reserve(expected);
     s_.BankKind.reserve(expected);
     s_.BankAnswers.reserve(expected);
@@ -127,6 +163,9 @@ LoadResult Loader::run(std::string_view bytes)
     std::string sectionKind;
     for (;;) {
         const int c = s_.BankCount + 1;
+        // Blank lines after the last question would only make empty questions.
+        if (c > kMaxQuestions && in->restIsBlank())
+            break;
         if (c > kMaxQuestions)
             return refuse("This quiz holds more than " + std::to_string(kMaxQuestions)
                           + " questions. Split it into smaller quizzes in the Quiz Script Editor.");
@@ -411,6 +450,46 @@ void Loader::fillFromPool(int c, int pool, int& answerCount)
     answerCount = filled;
 }
 
+// The whole file, when it is a regular file. A FIFO would wait for a writer
+// and a device may never end, so the kind of file is checked on the open
+// descriptor (never blocking) before a byte is read.
+Result<std::string> readScriptBytes(const std::string& path)
+{
+    using Bytes = Result<std::string>;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Bytes::failure("The file could not be opened.");
+    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return Bytes::failure("The file could not be opened.");
+    if (S_ISDIR(st.st_mode))
+        return Bytes::failure("This file is not a quiz script.");
+    if (!S_ISREG(st.st_mode))
+        return Bytes::failure(std::string(kNotRegularFileMessage));
+
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)), '\0');
+    std::size_t got = 0;
+    for (;;) {
+        // Past the size fstat gave, read into a small buffer first: the end of
+        // the file must not double the string just to find nothing more.
+        char more[16384];
+        const bool inPlace = got < bytes.size();
+        const ssize_t n = inPlace ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Bytes::failure("The file could not be read.");
+        if (n == 0)
+            break;
+        if (!inPlace)
+            bytes.append(more, static_cast<std::size_t>(n));
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 } // namespace
 
 void setNamesFromPath(QuizState& state)
@@ -450,24 +529,16 @@ LoadResult loadScriptFile(QuizState& state, Rng& rng, LoaderPrompts& prompts)
         return LoadResult{LoadOutcome::SavedTest, {}};
     }
 
-    std::error_code ec;
-    const std::filesystem::path fsPath(path);
-    if (std::filesystem::is_directory(fsPath, ec))
-        return LoadResult{LoadOutcome::Refused, "This file is not a quiz script."};
-    std::ifstream file(fsPath, std::ios::binary | std::ios::ate);
-    if (!file)
-        return LoadResult{LoadOutcome::Refused, "The file could not be opened."};
-    const std::streamoff size = file.tellg();
-    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    file.seekg(0);
-    if (size > 0 && !file.read(bytes.data(), size))
-        return LoadResult{LoadOutcome::Refused, "The file could not be read."};
+    auto bytes = readScriptBytes(path);
+    if (!bytes)
+        return LoadResult{LoadOutcome::Refused, bytes.error()};
 
     std::string date;
-    const auto mtime = std::filesystem::last_write_time(fsPath, ec);
+    std::error_code ec;
+    const auto mtime = std::filesystem::last_write_time(std::filesystem::path(path), ec);
     if (!ec) {
         const auto sys = std::chrono::file_clock::to_sys(mtime);
         date = modifiedDateText(std::chrono::system_clock::to_time_t(sys));
     }
-    return loadScriptText(state, bytes, date, rng, prompts);
+    return loadScriptText(state, bytes.value(), date, rng, prompts);
 }

@@ -52,3 +52,5 @@ LoadResult loadScriptFile(QuizState& state, quizfile::Rng& rng, LoaderPrompts& p
 
 // Messages of the loader.
 inline constexpr std::string_view kCorruptEncryptedMessage = "Encrypted File is Corrupt.";
+inline constexpr std::string_view kNotRegularFileMessage =
+    "This is a device or a pipe, not a quiz file. Only ordinary files can be opened as quizzes.";

@@ -379,7 +379,7 @@ void frmQuiz::start()
     state_.PendingPath.clear();
     rememberPreviousFile(platform_, state_.QuizPath);
     refreshPreviousFiles();
-    const std::string sounds = dataFile("~Sounds");
+    const std::string sounds = platform_.dataFile("~Sounds");
     rightSoundTop_ = soundTop(sounds, 'C');
     wrongSoundTop_ = soundTop(sounds, 'W');
     if (state_.MonoFont && txtQuestion->font().family() != QStringLiteral("Courier New")) {
@@ -881,9 +881,9 @@ void frmQuiz::playResponse(char kind)
 {
     if (!platform_.settings.get(keys::SoundResponses))
         return;
-    platform_.rng.seedFromTimeOfDay();
-    const std::string file = responseFile(dataFile("~Sounds"), kind, kind == 'C' ? rightSoundTop_ : wrongSoundTop_,
-                                          platform_.rng);
+    platform_.reseed();
+    const std::string file = responseFile(platform_.dataFile("~Sounds"), kind,
+                                          kind == 'C' ? rightSoundTop_ : wrongSoundTop_, platform_.rng);
     if (!file.empty())
         platform_.sound.play(file);
 }

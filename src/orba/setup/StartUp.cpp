@@ -86,7 +86,8 @@ std::string usageText()
 int dumpScript(const std::string& path, std::optional<std::uint64_t> seed, std::string& out, std::string& err)
 {
     std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    // Whether it can be read (not a directory, FIFO or device) is the loader's to say.
+    if (path.empty() || !std::filesystem::exists(path, ec)) {
         err = "There's no such file: " + path + "\n";
         return 1;
     }

@@ -163,7 +163,7 @@ void frmChapters::start()
 {
     placeWindow();
     show();
-    platform_.rng.seedFromTimeOfDay();
+    platform_.reseed();
     if (loadChosenFile())
         setUpChapterSelection();
 }

@@ -1,4 +1,4 @@
-#include "platform/FileFilter.h"
+#include "platform/qt/FileFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,18 @@
 
 #include <QUrl>
 
+class ProgramFolder;
+
 class QtShell final : public Shell {
 public:
+    // Programs are started from the given folder, which must outlive the shell.
+    explicit QtShell(const ProgramFolder& programs);
+
     bool openDocument(const std::string& pathOrUrl) override;
     bool startProgram(const std::string& programName, const QStringList& args = {}) override;
+
+private:
+    const ProgramFolder& programs_;
 };
 
 // The address openDocument opens: http, https, ftp, mailto and file

@@ -1,4 +1,4 @@
-#include "platform/FileFilter.h"
+#include "platform/qt/FileFilter.h"
 
 #include "quizfile/Ansi.h"
 

@@ -1,9 +1,10 @@
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -21,8 +22,16 @@ std::string reason(const QFileDevice& file, int error)
 
 } // namespace
 
-quizfile::Result<std::string> readFileBytes(const std::string& path)
+quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds)
 {
+    using std::filesystem::file_type;
+    std::error_code ec;
+    const file_type type = std::filesystem::status(path, ec).type();
+    const bool waits = type == file_type::fifo ? kinds == FileKinds::OrdinaryOnly
+                                               : type == file_type::character || type == file_type::block
+                                                     || type == file_type::socket || type == file_type::unknown;
+    if (waits)
+        return quizfile::Result<std::string>::failure(std::string(kNotOrdinaryFileMessage));
     QFile file(qPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return quizfile::Result<std::string>::failure(reason(file, 0));

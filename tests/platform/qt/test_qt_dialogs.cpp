@@ -1,4 +1,5 @@
-#include "platform/QtDialogs.h"
+#include "platform/qt/QtDialogs.h"
+#include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,43 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Runs `act` on the next modal dialog of type D once it is shown. If none
-// appears within five seconds, the test fails and whatever is modal is closed,
-// so a wrong dialog never hangs the run.
-template <typename D>
-class WhenShown final {
-public:
-    explicit WhenShown(std::function<void(D&)> act)
-        : act_(std::move(act))
-    {
-        QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { tick(); });
-        poll_.start(10);
-    }
-    bool acted() const { return acted_; }
-
-private:
-    void tick()
-    {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            poll_.stop();
-            acted_ = true;
-            act_(*dialog);
-            return;
-        }
-        if (++ticks_ > 500) {
-            poll_.stop();
-            ADD_FAILURE() << "the dialog was not shown";
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        }
-    }
-
-    std::function<void(D&)> act_;
-    QTimer poll_;
-    int ticks_ = 0;
-    bool acted_ = false;
-};
 
 TEST(QtDialogs, MessageBoxesShowTheirIconButtonsAndTitleAndReportTheAnswer)
 {
@@ -79,13 +43,13 @@ TEST(QtDialogs, MessageBoxesShowTheirIconButtonsAndTitleAndReportTheAnswer)
     QtDialogs dialogs;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
-        WhenShown<QMessageBox> press([&](QMessageBox& box) {
-            EXPECT_EQ(box.icon(), c.qtIcon);
-            EXPECT_EQ(box.standardButtons(), c.qtButtons);
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("ORBA"));
-            EXPECT_EQ(box.text(), QStringLiteral("<b>5 \u20ac</b>"));
-            EXPECT_EQ(box.textFormat(), Qt::PlainText);
-            box.button(c.pressed)->click();
+        WhenModalShown<QMessageBox> press([&](QMessageBox* box) {
+            EXPECT_EQ(box->icon(), c.qtIcon);
+            EXPECT_EQ(box->standardButtons(), c.qtButtons);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("ORBA"));
+            EXPECT_EQ(box->text(), QStringLiteral("<b>5 \u20ac</b>"));
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            box->button(c.pressed)->click();
         });
         EXPECT_EQ(dialogs.message("<b>5 \x80</b>", c.icon, c.buttons), c.answer);
         EXPECT_TRUE(press.acted());
@@ -107,9 +71,9 @@ TEST(QtDialogs, EscapeGivesTheWayOutTheBoxOffers)
     QtDialogs dialogs("skrib");
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.buttons));
-        WhenShown<QMessageBox> escape([](QMessageBox& box) {
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("Keep"));
-            QTest::keyClick(&box, Qt::Key_Escape);
+        WhenModalShown<QMessageBox> escape([](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Keep"));
+            QTest::keyClick(box, Qt::Key_Escape);
         });
         EXPECT_EQ(dialogs.message("Sure?", MsgIcon::None, c.buttons, "Keep"), c.answer);
         EXPECT_TRUE(escape.acted());
@@ -121,9 +85,9 @@ TEST(QtDialogs, MessagesBelongToTheOwnerWhileItLives)
     QtDialogs dialogs;
     auto owner = std::make_unique<QWidget>();
     dialogs.setOwner(owner.get());
-    WhenShown<QMessageBox> check([&](QMessageBox& box) {
-        EXPECT_EQ(box.parentWidget(), owner.get());
-        box.button(QMessageBox::Ok)->click();
+    WhenModalShown<QMessageBox> check([&](QMessageBox* box) {
+        EXPECT_EQ(box->parentWidget(), owner.get());
+        box->button(QMessageBox::Ok)->click();
     });
     dialogs.message("Owned");
     EXPECT_TRUE(check.acted());
@@ -136,17 +100,17 @@ TEST(QtDialogs, InputBoxesHandBackWindows1252TextOrNothing)
 {
     QtDialogs dialogs;
     {
-        WhenShown<QInputDialog> type([](QInputDialog& box) {
-            EXPECT_EQ(box.labelText(), QStringLiteral("High end of search?"));
-            EXPECT_EQ(box.windowTitle(), QStringLiteral("ORBA"));
-            EXPECT_EQ(box.textValue(), QStringLiteral("caf\u00e9"));
-            box.setTextValue(QStringLiteral("\u20ac 12 \u4e2d"));
-            box.accept();
+        WhenModalShown<QInputDialog> type([](QInputDialog* box) {
+            EXPECT_EQ(box->labelText(), QStringLiteral("High end of search?"));
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("ORBA"));
+            EXPECT_EQ(box->textValue(), QStringLiteral("caf\u00e9"));
+            box->setTextValue(QStringLiteral("\u20ac 12 \u4e2d"));
+            box->accept();
         });
         EXPECT_EQ(dialogs.inputBox("High end of search?", "", "caf\xE9"), std::optional<std::string>("\x80 12 ?"));
     }
     {
-        WhenShown<QInputDialog> cancel([](QInputDialog& box) { box.reject(); });
+        WhenModalShown<QInputDialog> cancel([](QInputDialog* box) { box->reject(); });
         EXPECT_EQ(dialogs.inputBox("Mark all lines with specified text:", "Mark", ""), std::nullopt);
     }
 }
@@ -158,12 +122,10 @@ TEST(QtDialogs, ALongMessageNeverBreaksInsideABracketedTag)
     const std::string text = "You have a pool that needs closing.\r\n\r\n"
                              "Proper script form - Each pool must have a start: [POOLA] and an end: [/POOLA]";
     QtDialogs dialogs("Quiz Script Editor");
-    WhenShown<QMessageBox> check([](QMessageBox& box) {
-        auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    WhenModalShown<QMessageBox> check([](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
-        const QString dir = qEnvironmentVariable("ORBA_SCREENSHOT_DIR");
-        if (!dir.isEmpty())
-            box.grab().save(dir + QStringLiteral("/pool-message.png"));
+        saveScreenshot(box, "pool-message");
         // Lay the text out as the label does and look where the lines end.
         QString shown = label->text();
         shown.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
@@ -192,7 +154,7 @@ TEST(QtDialogs, ALongMessageNeverBreaksInsideABracketedTag)
                     EXPECT_FALSE(lineStart > i && lineStart <= end) << "a line starts inside the tag at " << i << ", width " << width;
             }
         }
-        box.button(QMessageBox::Ok)->click();
+        box->button(QMessageBox::Ok)->click();
     });
     dialogs.message(text);
     EXPECT_TRUE(check.acted());

@@ -1,4 +1,5 @@
-#include "platform/SafeFile.h"
+#include "platform/qt/SafeFile.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,18 +10,16 @@
 #include <fstream>
 #include <iterator>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
-
-std::string readAll(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 ino_t inode(const std::string& path)
 {
@@ -45,7 +44,61 @@ private:
     bool switched_;
 };
 
+// Lets this process write files of at most `bytes` bytes for a while, the
+// way a full disk or a quota stops a save part-way.
+class FileSizeLimit final {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        // A write past the limit then fails with EFBIG instead of killing the process.
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        active_ = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    rlimit previous_ {};
+    void (*previousHandler_)(int) = SIG_DFL;
+    bool active_ = false;
+};
+
 } // namespace
+
+TEST(SafeFile, ASaveThatFailsPartWayLeavesTheOldFileByteForByte)
+{
+    QTemporaryDir tmp;
+    const std::string dir = tmp.path().toStdString();
+    const std::string path = dir + "/quiz.qzf";
+    // CR LF, a Windows-1252 byte and a NUL: every byte must survive.
+    const std::string old = "Old question\r\n*caf\xE9\r\n\0end\r\n"s;
+    writeAll(path, old);
+    const ino_t before = inode(path);
+
+    quizfile::Status written = quizfile::success();
+    {
+        FileSizeLimit limit(4096);
+        if (!limit.active())
+            GTEST_SKIP() << "the file size limit cannot be set here";
+        written = writeFileSafely(path, std::string(70000, 'x'));
+    }
+    ASSERT_FALSE(written.ok()) << "the save must report that it failed";
+    EXPECT_FALSE(written.error().empty());
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(inode(path), before);
+    // Nothing of the failed save is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
 
 TEST(SafeFile, AWritableFileInAReadOnlyFolderIsWrittenInPlace)
 {
@@ -104,4 +157,32 @@ TEST(SafeFile, OtherFailuresKeepTheSystemsReason)
     ASSERT_FALSE(written.ok());
     EXPECT_NE(written.error(), kDiskFullMessage);
     EXPECT_FALSE(written.error().empty());
+}
+
+TEST(SafeFile, ReadingRefusesWhatWouldWaitForever)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("pipe")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string plain = dir.filePath(QStringLiteral("quiz.txt")).toStdString();
+    std::ofstream(plain, std::ios::binary) << "Q\r\n*A\r\n";
+
+    struct Case {
+        std::string path;
+        FileKinds kinds;
+        bool refused;
+    };
+    const Case cases[] = {
+        {fifo, FileKinds::OrdinaryOnly, true},   // nobody writes: opening it would hang
+        {"/dev/zero", FileKinds::OrdinaryOnly, true}, // reading it would never end
+        {"/dev/zero", FileKinds::PipesToo, true},
+        {plain, FileKinds::OrdinaryOnly, false},
+    };
+    for (const Case& c : cases) {
+        const auto bytes = readFileBytes(c.path, c.kinds);
+        EXPECT_EQ(!bytes.ok(), c.refused) << c.path;
+        if (c.refused && !bytes.ok())
+            EXPECT_EQ(bytes.error(), kNotOrdinaryFileMessage) << c.path;
+    }
+    EXPECT_EQ(readFileBytes(plain).value(), "Q\r\n*A\r\n");
 }

@@ -1,4 +1,4 @@
-#include "platform/QtShell.h"
+#include "platform/qt/QtShell.h"
 
 #include "platform/ProgramFolder.h"
 
@@ -23,6 +23,11 @@ QUrl documentUrl(const std::string& pathOrUrl)
     return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
 }
 
+QtShell::QtShell(const ProgramFolder& programs)
+    : programs_(programs)
+{
+}
+
 bool QtShell::openDocument(const std::string& pathOrUrl)
 {
     const QUrl url = documentUrl(pathOrUrl);
@@ -37,7 +42,7 @@ bool QtShell::startProgram(const std::string& programName, const QStringList& ar
 {
     if (programName.empty() || programName.find('/') != std::string::npos)
         return false;
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(programFolder()));
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(programs_.path()));
     const QFileInfo program(folder + QLatin1Char('/') + QFile::decodeName(QByteArray::fromStdString(programName)));
     if (!program.isFile() || !program.isExecutable())
         return false;

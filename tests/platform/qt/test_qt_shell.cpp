@@ -1,5 +1,5 @@
 #include "platform/ProgramFolder.h"
-#include "platform/QtShell.h"
+#include "platform/qt/QtShell.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,7 +29,8 @@ TEST(QtShell, WebAddressesStayAddressesAndEverythingElseIsAFile)
 TEST(QtShell, OpeningAMissingFileFailsQuietly)
 {
     QTemporaryDir dir;
-    QtShell shell;
+    const ProgramFolder programs;
+    QtShell shell(programs);
     EXPECT_FALSE(shell.openDocument(QFile::encodeName(dir.filePath(QStringLiteral("gone.html"))).toStdString()));
     EXPECT_FALSE(shell.openDocument(""));
 }
@@ -62,8 +63,8 @@ protected:
 
 TEST_F(StartProgram, StartsAProgramOfTheProgramFolderInThatFolder)
 {
-    ScopedProgramFolder programs(folder());
-    QtShell shell;
+    const ProgramFolder programs(folder());
+    QtShell shell(programs);
     ASSERT_TRUE(shell.startProgram("fake", {QStringLiteral("one"), QStringLiteral("two words")}));
 
     QFile output(dir_.filePath(QStringLiteral("started.txt")));
@@ -82,8 +83,8 @@ TEST_F(StartProgram, StartsAProgramOfTheProgramFolderInThatFolder)
 
 TEST_F(StartProgram, RefusesWhatIsNotAProgramOfTheFolder)
 {
-    ScopedProgramFolder programs(folder());
-    QtShell shell;
+    const ProgramFolder programs(folder());
+    QtShell shell(programs);
     EXPECT_FALSE(shell.startProgram("missing"));
     EXPECT_FALSE(shell.startProgram("plain"));
     EXPECT_FALSE(shell.startProgram(""));

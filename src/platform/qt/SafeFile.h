@@ -14,7 +14,13 @@ class QFileDevice;
 
 inline constexpr std::string_view kDiskFullMessage = "The disk is full.";
 
-quizfile::Result<std::string> readFileBytes(const std::string& path);
+inline constexpr std::string_view kNotOrdinaryFileMessage = "This is a device or a pipe, not an ordinary file.";
+
+// Reading waits for nothing: anything but an ordinary file (a pipe, a device)
+// is refused before it is opened, unless the caller reads pipes on purpose
+// (a password handed over by another program).
+enum class FileKinds { OrdinaryOnly, PipesToo };
+quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds = FileKinds::OrdinaryOnly);
 quizfile::Status writeFileSafely(const std::string& path, std::string_view bytes);
 
 // Writes all bytes to a device opened unbuffered, so that the system's

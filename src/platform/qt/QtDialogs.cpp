@@ -1,6 +1,6 @@
-#include "platform/QtDialogs.h"
+#include "platform/qt/QtDialogs.h"
 
-#include "platform/FileFilter.h"
+#include "platform/qt/FileFilter.h"
 #include "quizfile/Ansi.h"
 
 #include <QApplication>

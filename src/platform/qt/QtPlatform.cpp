@@ -1,0 +1,11 @@
+#include "platform/qt/QtPlatform.h"
+
+#include <utility>
+
+QtPlatform::QtPlatform(std::string programTitle)
+    : dialogs_(std::move(programTitle))
+    , shell_(folder_)
+    , rng_(seeds_.nextSeed())
+    , platform_{dialogs_, shell_, rng_, settings_, sound_, seeds_, folder_}
+{
+}

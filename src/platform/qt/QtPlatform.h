@@ -1,0 +1,38 @@
+#pragma once
+
+// The platform of a running program, built the same way by every main():
+// Qt dialogs and shell, the user's settings store, a generator seeded from
+// the clock, sound, and the data files beside the executable. Create it
+// once the QApplication exists; it owns every part that platform() hands out.
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SeedSource.h"
+#include "platform/SoundPlayer.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtShell.h"
+#include "quizfile/Rng.h"
+#include "settings/SettingsStore.h"
+
+#include <string>
+
+class QtPlatform final {
+public:
+    // programTitle (Windows-1252) is the title of messages given none.
+    explicit QtPlatform(std::string programTitle);
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    Platform& platform() { return platform_; }
+
+private:
+    ProgramFolder folder_;
+    ClockSeedSource seeds_;
+    SettingsStore settings_;
+    QtDialogs dialogs_;
+    QtShell shell_;
+    quizfile::Rng rng_;
+    // No sound device is used yet: the programs stay silent.
+    SilentSoundPlayer sound_;
+    Platform platform_;
+};
