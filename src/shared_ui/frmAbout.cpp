@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSysInfo>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using quizfile::fromQString;
@@ -53,16 +51,6 @@ std::optional<std::string> systemInfoText(const SystemFacts& facts)
     return text;
 }
 
-void centreOnOwner(QWidget& window, const QWidget* owner)
-{
-    if (!owner)
-        return;
-    const QWidget* ownerWindow = owner->window();
-    QRect place(QPoint(), window.size());
-    place.moveCenter(ownerWindow->geometry().center());
-    window.move(place.topLeft());
-}
-
 namespace {
 
 QLabel* whiteLabel(const QString& text, QWidget* parent)
@@ -78,8 +66,7 @@ QLabel* whiteLabel(const QString& text, QWidget* parent)
 } // namespace
 
 frmAbout::frmAbout(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      platform_(platform)
+    : ToolWindow(owner), platform_(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral(" About ORBA . . ."));
@@ -138,10 +125,6 @@ frmAbout::frmAbout(Platform& platform, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
 
-    UnloadTimer = new QTimer(this);
-    UnloadTimer->setInterval(100);
-    connect(UnloadTimer, &QTimer::timeout, this, &frmAbout::UnloadTimer_Timer);
-
     // "okay! " is the way out for Escape too, which rejects the dialog.
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
@@ -157,44 +140,13 @@ void frmAbout::showAbout()
     activateWindow();
 }
 
-void frmAbout::showEvent(QShowEvent* e)
-{
-    beenActive_ = false;
-    UnloadTimer->start();
-    QDialog::showEvent(e);
-}
-
-void frmAbout::hideEvent(QHideEvent* e)
-{
-    UnloadTimer->stop();
-    QDialog::hideEvent(e);
-}
-
-bool frmAbout::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        beenActive_ = true;
-    return QDialog::event(e);
-}
-
-void frmAbout::UnloadTimer_Timer()
-{
-    if (beenActive_ && !isActiveWindow())
-        close();
-}
-
 void frmAbout::cmdSysInfo_Click()
 {
-    // The message box becomes the active window; the window must not close under it.
-    UnloadTimer->stop();
-    {
-        ScopedDialogOwner owner(platform_.dialogs, this);
-        const std::optional<std::string> text = readSystemFacts ? systemInfoText(readSystemFacts()) : std::nullopt;
-        if (text)
-            platform_.dialogs.message(*text, MsgIcon::Information, MsgButtons::Ok, "System Info");
-        else
-            platform_.dialogs.message("System Information Is Unavailable At This Time", MsgIcon::Information);
-    }
-    if (isVisible())
-        UnloadTimer->start();
+    const KeepOpen keepOpen(*this);
+    ScopedDialogOwner owner(platform_.dialogs, this);
+    const std::optional<std::string> text = readSystemFacts ? systemInfoText(readSystemFacts()) : std::nullopt;
+    if (text)
+        platform_.dialogs.message(*text, MsgIcon::Information, MsgButtons::Ok, "System Info");
+    else
+        platform_.dialogs.message("System Information Is Unavailable At This Time", MsgIcon::Information);
 }

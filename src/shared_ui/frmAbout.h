@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "shared_ui/ToolWindow.h"
 
 #include <functional>
 #include <optional>
@@ -9,7 +9,6 @@
 struct Platform;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 // What "&System Info..." tells about the machine.
 struct SystemFacts {
@@ -27,14 +26,9 @@ SystemFacts currentSystemFacts();
 // neither the system nor its kernel is known.
 std::optional<std::string> systemInfoText(const SystemFacts& facts);
 
-// Places a window of its final size over the middle of its owner's window;
-// without an owner it stays where it is.
-void centreOnOwner(QWidget& window, const QWidget* owner);
-
-// The about window of both programs. Closing only hides it, so the owner
-// may keep it and show it again; it closes on its own once another window
-// is made active.
-class frmAbout final : public QDialog {
+// The about window of both programs, a tool window that closes on its own
+// once another window is made active.
+class frmAbout final : public ToolWindow {
 public:
     frmAbout(Platform& platform, QWidget* owner);
 
@@ -43,27 +37,15 @@ public:
 
     // "&System Info...".
     void cmdSysInfo_Click();
-    // The tick of UnloadTimer.
-    void UnloadTimer_Timer();
-
     QLabel* lblTitle;
     QLabel* lblAbout;
     QLabel* lblBuilt;
     QPushButton* cmdSysInfo;
     QPushButton* cmdOK;
-    QTimer* UnloadTimer;
 
     // Where "&System Info..." learns about the machine.
     std::function<SystemFacts()> readSystemFacts = currentSystemFacts;
 
-protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
-
 private:
     Platform& platform_;
-    // Until the window manager first activates the window, an inactive
-    // window is no sign that the user moved on.
-    bool beenActive_ = false;
 };

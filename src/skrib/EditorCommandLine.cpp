@@ -6,12 +6,46 @@
 #include "quizfile/KeyLine.h"
 #include "quizfile/Lines.h"
 #include "quizfile/Rng.h"
+#include "skrib/EditorCommands.h"
+#include "skrib/text/EditorText.h"
 #include "skrib/text/EncryptedSave.h"
 #include "skrib/text/ScriptText.h"
 
+#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <set>
+
+namespace {
+
+bool hasPasswordOption(const std::set<std::string>& seen)
+{
+    return seen.count("--password") > 0 || seen.count("--password-file") > 0;
+}
+
+// "a,b" as the commands it names; an error message when a name is not a
+// command that runs without a window.
+std::string splitCommandNames(const std::string& list, std::vector<std::string>& names)
+{
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', from);
+        const std::string name = list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const skrib::EditorCommand* command = skrib::findEditorCommand(name);
+        if (name.empty())
+            return "--apply needs command names separated by commas";
+        if (!command)
+            return "unknown command: " + name + " (\"skrib --help\" lists them)";
+        if (!command->text)
+            return name + " needs the editor window";
+        names.push_back(name);
+        if (comma == std::string::npos)
+            return {};
+        from = comma + 1;
+    }
+}
+
+} // namespace
 
 EditorCommand parseEditorCommand(const std::vector<std::string>& args)
 {
@@ -22,6 +56,7 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
         return c;
     };
     std::set<std::string> seen;
+    std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -38,9 +73,24 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             c.mode = EditorCommand::Mode::Version;
             return c;
         }
+        if (!a.starts_with("-")) {
+            files.push_back(a);
+            continue;
+        }
         if (!seen.insert(a).second)
             return fail(a + " is given twice");
-        if (a == "--encrypt" || a == "--decrypt") {
+        if (a == "--apply") {
+            if (c.mode != EditorCommand::Mode::Window)
+                return fail("--apply cannot go with --encrypt or --decrypt");
+            c.mode = EditorCommand::Mode::Apply;
+            std::string list;
+            if (!value(list))
+                return fail("--apply needs command names");
+            if (std::string why = splitCommandNames(list, c.commands); !why.empty())
+                return fail(why);
+        } else if (a == "--encrypt" || a == "--decrypt") {
+            if (c.mode == EditorCommand::Mode::Apply)
+                return fail("--apply cannot go with --encrypt or --decrypt");
             if (c.mode != EditorCommand::Mode::Window)
                 return fail("--encrypt and --decrypt cannot go together");
             c.mode = a == "--encrypt" ? EditorCommand::Mode::Encrypt : EditorCommand::Mode::Decrypt;
@@ -61,6 +111,16 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             return fail("unknown argument: " + a);
         }
     }
+    if (c.mode == EditorCommand::Mode::Apply) {
+        if (files.size() != 1)
+            return fail(files.empty() ? "--apply needs a file" : "--apply takes one file");
+        c.input = files[0];
+        if (hasPasswordOption(seen) || c.remember)
+            return fail("--password, --password-file and --remember go with --encrypt or --decrypt");
+        return c;
+    }
+    if (!files.empty())
+        return fail("unknown argument: " + files[0]);
     const bool hasPassword = seen.count("--password") > 0;
     const bool hasPasswordFile = seen.count("--password-file") > 0;
     const bool fileMode = c.mode == EditorCommand::Mode::Encrypt || c.mode == EditorCommand::Mode::Decrypt;
@@ -79,22 +139,36 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
 
 std::string editorUsage()
 {
-    return "Usage: skrib\n"
-           "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
-           "       skrib --decrypt IN (--password P | --password-file FILE)\n"
-           "       skrib --help | --version\n"
-           "\n"
-           "Without arguments, opens the Quiz Script Editor.\n"
-           "  --encrypt IN          write the quiz script IN as an encrypted quiz file OUT\n"
-           "  --remember            let the editor save OUT again without asking the password\n"
-           "  --decrypt IN          print the plain script of the encrypted quiz file IN\n"
-           "                        (Windows-1252 text, lines ending in CR LF)\n"
-           "  --password P          the password; it is visible to other local users in the\n"
-           "                        list of running processes, so prefer --password-file\n"
-           "  --password-file FILE  read the password from the first line of FILE\n"
-           "                        (- reads it from standard input)\n"
-           "  --help                show this text\n"
-           "  --version             show the program's version\n";
+    std::string usage = "Usage: skrib\n"
+                        "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
+                        "       skrib --decrypt IN (--password P | --password-file FILE)\n"
+                        "       skrib --apply COMMAND[,COMMAND...] IN [--out OUT]\n"
+                        "       skrib --help | --version\n"
+                        "\n"
+                        "Without arguments, opens the Quiz Script Editor.\n"
+                        "  --encrypt IN          write the quiz script IN as an encrypted quiz file OUT\n"
+                        "  --remember            let the editor save OUT again without asking the password\n"
+                        "  --decrypt IN          print the plain script of the encrypted quiz file IN\n"
+                        "                        (Windows-1252 text, lines ending in CR LF)\n"
+                        "  --password P          the password; it is visible to other local users in the\n"
+                        "                        list of running processes, so prefer --password-file\n"
+                        "  --password-file FILE  read the password from the first line of FILE\n"
+                        "                        (- reads it from standard input)\n"
+                        "  --apply COMMANDS IN   run the editor's commands, in order, on the plain quiz\n"
+                        "                        script IN and print the result (Windows-1252 text, lines\n"
+                        "                        ending in CR LF), or write it to OUT with --out\n"
+                        "  --help                show this text\n"
+                        "  --version             show the program's version\n"
+                        "\n"
+                        "Commands for --apply:\n";
+    for (const skrib::EditorCommand& command : skrib::editorCommands()) {
+        if (!command.text)
+            continue;
+        std::string name(command.name);
+        name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
+        usage += "  " + name + skrib::plainCaption(command.caption) + "\n";
+    }
+    return usage;
 }
 
 std::string usageErrorText(const EditorCommand& command)
@@ -128,10 +202,57 @@ bool readPasswordFile(const std::string& file, std::istream& in, std::string& pa
     return true;
 }
 
+std::string lostCharactersNote(std::size_t lost)
+{
+    if (lost == 0)
+        return {};
+    return "skrib: " + std::to_string(lost) + " character(s) were saved as \"?\", because a quiz file cannot hold them.\n";
+}
+
+// --apply: the script read as the editor opens a plain file, the commands
+// run in turn, and the result saved as the editor saves it.
+int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
+{
+    const auto input = readFileBytes(c.input);
+    if (!input.ok()) {
+        err = "skrib: " + c.input + ": " + input.error() + "\n";
+        return 1;
+    }
+    if (quizfile::isEncrypted(input.value())) {
+        err = "skrib: " + c.input + ": this is an encrypted quiz file; --decrypt it first\n";
+        return 1;
+    }
+    std::size_t lost = 0;
+    const auto converted = quizfile::convertedFromUtf8(input.value(), &lost);
+    std::string text = skrib::withScriptLineEnds(converted ? *converted : input.value());
+    for (const std::string& name : c.commands) {
+        const auto result = skrib::findEditorCommand(name)->text(text);
+        if (!result.ok()) {
+            err = "skrib: " + c.input + ": " + name + ": " + quizfile::ansiToUtf8(result.error()) + "\n";
+            return 1;
+        }
+        text = result.value();
+    }
+    const std::string bytes = skrib::collapseDoubleCr(text);
+    err = lostCharactersNote(lost);
+    if (c.output.empty()) {
+        out = bytes;
+        return 0;
+    }
+    const quizfile::Status written = writeFileSafely(c.output, bytes);
+    if (!written.ok()) {
+        err += "skrib: " + c.output + ": " + written.error() + "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err, std::istream& in)
 {
+    if (c.mode == EditorCommand::Mode::Apply)
+        return applyCommands(c, out, err);
     std::string typed = c.password;
     if (!c.passwordFile.empty() && !readPasswordFile(c.passwordFile, in, typed, err))
         return 1;
@@ -174,9 +295,7 @@ int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err,
     quizfile::Rng rng;
     const std::string keyLine = quizfile::makeKeyLine(password, c.remember, rng);
     const skrib::EncryptedSave save = skrib::encryptedSaveBytes(text, keyLine);
-    if (lost > 0)
-        err = "skrib: " + std::to_string(lost)
-              + " character(s) were saved as \"?\", because a quiz file cannot hold them.\n";
+    err = lostCharactersNote(lost);
     if (save.controlsReplaced > 0)
         err += "skrib: " + std::to_string(save.controlsReplaced)
                + " tab or control character(s) were saved as spaces, because an encrypted quiz file cannot hold them.\n";

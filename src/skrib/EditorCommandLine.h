@@ -1,20 +1,21 @@
 #pragma once
 
 // The editor's command line for authors: enciphering and deciphering quiz
-// files without opening a window.
+// files, and running the editor's text commands, without opening a window.
 
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 struct EditorCommand {
-    enum class Mode { Window, Help, Version, Encrypt, Decrypt, Error };
+    enum class Mode { Window, Help, Version, Encrypt, Decrypt, Apply, Error };
     Mode mode = Mode::Window;
     std::string input;
     std::string output;
     std::string password;     // as typed: native (UTF-8) text
     std::string passwordFile; // read when the command runs; "-" is standard input
     bool remember = false;
+    std::vector<std::string> commands; // --apply: names from the command table, in order
     std::string error;
 };
 
@@ -27,6 +28,6 @@ std::string editorUsage();
 // What a usage error prints on standard error (exit code 2).
 std::string usageErrorText(const EditorCommand& command);
 
-// Runs --encrypt or --decrypt: what to print on standard output and
+// Runs --encrypt, --decrypt or --apply: what to print on standard output and
 // standard error, and the exit code. `in` serves "--password-file -".
 int runEditorCommand(const EditorCommand& command, std::string& out, std::string& err, std::istream& in);

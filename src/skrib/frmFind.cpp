@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
-#include "shared_ui/frmAbout.h"
-#include "skrib/text/EditorText.h"
+#include "shared_ui/ToolWindow.h"
+#include "skrib/ScriptBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,47 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
-#include <QTextDocument>
 
 using quizfile::fromQString;
 using skrib::FindOutcome;
 using skrib::FindResult;
 using skrib::SearchDirection;
-
-namespace {
-
-std::u16string_view units(const QString& shown)
-{
-    return {QStringView(shown).utf16(), static_cast<std::size_t>(shown.size())};
-}
-
-// The Windows-1252 text with CR LF line ends that the search works on.
-std::string scriptText(const QString& shown)
-{
-    return quizfile::utf16ToAnsi(skrib::scriptFromShown(units(shown)));
-}
-
-// What the widget holds for a Windows-1252 text: one paragraph break per CR LF.
-QString shownFrom(const std::string& text)
-{
-    return QString::fromStdU16String(skrib::shownFromScript(quizfile::ansiToUtf16(text)));
-}
-
-int shownPosition(const QString& shown, std::size_t offset)
-{
-    return static_cast<int>(skrib::shownPositionFromText(units(shown), offset));
-}
-
-} // namespace
-
-QString shownEditorText(const QPlainTextEdit& editor)
-{
-    // toPlainText() would turn no-break spaces into spaces.
-    QString shown = editor.document()->toRawText();
-    shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    shown.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return shown;
-}
+using skrib::ansiFromShown;
+using skrib::scriptOffset;
+using skrib::shownPosition;
+using skrib::shownText;
 
 QGroupBox* directionFrame(QWidget* parent, QRadioButton*& optUp, QRadioButton*& optDown)
 {
@@ -98,10 +66,10 @@ bool EditorSearch::select(const FindResult& result, SearchDirection direction, c
 
 bool EditorSearch::findNext(const QString& what, SearchDirection direction, bool caseSensitive)
 {
-    const QString shown = shownEditorText(editor_);
-    const std::string text = scriptText(shown);
+    const QString shown = shownText(editor_);
+    const std::string text = ansiFromShown(shown);
     const std::string find = fromQString(what);
-    const std::size_t caret = skrib::textOffsetFromShown(units(shown), editor_.textCursor().selectionStart());
+    const std::size_t caret = scriptOffset(shown, editor_.textCursor().selectionStart());
     const FindResult result = skrib::findNext({text, find, caret, direction, caseSensitive, found_});
     return select(result, direction, shown);
 }
@@ -114,14 +82,14 @@ bool EditorSearch::replace(const QString& what, const QString& with, SearchDirec
         return true;
     }
     const int start = cursor.selectionStart();
-    cursor.insertText(shownFrom(fromQString(with)));
+    cursor.insertText(skrib::shownFromAnsi(fromQString(with)));
     const int end = cursor.position();
     editor_.setTextCursor(cursor);
 
-    const QString shown = shownEditorText(editor_);
-    const std::string text = scriptText(shown);
-    const std::size_t from = skrib::textOffsetFromShown(units(shown), start);
-    const std::size_t length = skrib::textOffsetFromShown(units(shown), end) - from;
+    const QString shown = shownText(editor_);
+    const std::string text = ansiFromShown(shown);
+    const std::size_t from = scriptOffset(shown, start);
+    const std::size_t length = scriptOffset(shown, end) - from;
     const FindResult result =
         skrib::findAfterReplace({text, fromQString(what), from, direction, caseSensitive, found_}, length);
     return select(result, direction, shown);
@@ -132,8 +100,8 @@ void EditorSearch::replaceAll(const QString& what, const QString& with)
     const std::string find = fromQString(what);
     if (find.empty())
         return;
-    const QString shown = shownEditorText(editor_);
-    const std::string text = scriptText(shown);
+    const QString shown = shownText(editor_);
+    const std::string text = ansiFromShown(shown);
     const std::size_t first = text.find(find);
     if (first == std::string::npos)
         return;
@@ -147,7 +115,7 @@ void EditorSearch::replaceAll(const QString& what, const QString& with)
     cursor.beginEditBlock();
     cursor.setPosition(shownPosition(shown, first));
     cursor.setPosition(shownPosition(shown, end), QTextCursor::KeepAnchor);
-    cursor.insertText(shownFrom(replaced));
+    cursor.insertText(skrib::shownFromAnsi(replaced));
     cursor.endEditBlock();
 }
 
@@ -178,10 +146,7 @@ void SearchWindow::finishSetup()
 {
     connect(cmdFindNext, &QPushButton::clicked, this, &SearchWindow::cmdFindNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    connect(this, &QDialog::finished, this, [this] {
-        if (onClosed)
-            onClosed();
-    });
+    connect(this, &QDialog::finished, this, &SearchWindow::closed);
     centreOnOwner(*this, parentWidget());
 }
 

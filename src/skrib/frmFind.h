@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <initializer_list>
 
 struct Platform;
@@ -41,23 +40,20 @@ private:
     bool found_ = false;
 };
 
-// The editor's text as the widget counts it, with "\n" between lines.
-QString shownEditorText(const QPlainTextEdit& editor);
-
 // The frame "Direction from Cursor" with "Up" and "Down" (chosen), as both
 // search windows show it.
 QGroupBox* directionFrame(QWidget* parent, QRadioButton*& optUp, QRadioButton*& optDown);
 
 // What the Find and Replace windows share: the find text, the direction,
 // the case tick, Find Next and Cancel. A search window is a tool window over
-// the editor that searches its text box; it deletes itself when closed and
-// calls onClosed first. The owner (the editor's window when none is given)
+// the editor that searches its text box; it says closed() and deletes
+// itself when closed. The owner (the editor's window when none is given)
 // keeps it above itself.
 class SearchWindow : public QDialog {
+    Q_OBJECT
+
 public:
     void cmdFindNext_Click();
-
-    std::function<void()> onClosed;
 
     QLabel* lblFind;
     QLineEdit* txtFind;
@@ -67,6 +63,10 @@ public:
     QRadioButton* optUp;
     QRadioButton* optDown;
     QCheckBox* chkCase;
+
+Q_SIGNALS:
+    // The window was closed; it deletes itself next.
+    void closed();
 
 protected:
     SearchWindow(QPlainTextEdit& txtT, Platform& platform, QWidget* owner, const QString& name, const QString& title);

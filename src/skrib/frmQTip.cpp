@@ -4,17 +4,15 @@
 #include "platform/ProgramFolder.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
-#include "shared_ui/frmAbout.h"
+#include "skrib/ScriptBox.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <fstream>
@@ -38,16 +36,10 @@ std::optional<std::string> readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-QString shownText(const std::string& text)
-{
-    return toQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 } // namespace
 
 frmQTip::frmQTip(Platform& platform, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      platform_(platform)
+    : ToolWindow(owner), platform_(platform)
 {
     setObjectName(QStringLiteral("frmQTip"));
     setWindowTitle(QStringLiteral("Quiz Script Editor - Tip of the Day"));
@@ -128,10 +120,6 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->activate();
 
-    UnloadTimer = new QTimer(this);
-    UnloadTimer->setInterval(100);
-    connect(UnloadTimer, &QTimer::timeout, this, &frmQTip::UnloadTimer_Timer);
-
     connect(cmdNext, &QPushButton::clicked, this, &frmQTip::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmQTip::cmdPrevious_Click);
     connect(cmdMark, &QPushButton::clicked, this, &frmQTip::cmdMark_Click);
@@ -180,7 +168,7 @@ void frmQTip::showTip()
     updateButtons();
     const skrib::Tip& tip = tips_[static_cast<std::size_t>(nav_.current() - 1)];
     lblTitle->setText(toQString(tip.title));
-    txtTip->setPlainText(shownText(tip.text));
+    txtTip->setPlainText(skrib::shownFromAnsi(tip.text));
     txtTip->show();
 }
 
@@ -206,32 +194,6 @@ void frmQTip::cmdMark_Click()
         return;
     platform_.settings.set(keys::QTipNum, nav_.markAsLastViewed());
     updateButtons();
-}
-
-void frmQTip::UnloadTimer_Timer()
-{
-    if (beenActive_ && !isActiveWindow())
-        close();
-}
-
-void frmQTip::showEvent(QShowEvent* e)
-{
-    beenActive_ = false;
-    UnloadTimer->start();
-    QDialog::showEvent(e);
-}
-
-void frmQTip::hideEvent(QHideEvent* e)
-{
-    UnloadTimer->stop();
-    QDialog::hideEvent(e);
-}
-
-bool frmQTip::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        beenActive_ = true;
-    return QDialog::event(e);
 }
 
 bool frmQTip::closesWindow(const QEvent* e) const

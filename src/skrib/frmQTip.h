@@ -1,8 +1,7 @@
 #pragma once
 
+#include "shared_ui/ToolWindow.h"
 #include "skrib/text/Tips.h"
-
-#include <QDialog>
 
 #include <optional>
 #include <vector>
@@ -13,21 +12,17 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 // "Quiz Script Editor - Tip of the Day": shows the tip that "QTipNum" names
-// from QTips.txt in the program folder and moves "QTipNum" on. Any key
-// closes it, and so does another window becoming active; closing only hides
-// it, and it goes with its owner.
-class frmQTip final : public QDialog {
+// from QTips.txt in the program folder and moves "QTipNum" on. A tool
+// window: any key closes it, and so does another window becoming active.
+class frmQTip final : public ToolWindow {
 public:
     frmQTip(Platform& platform, QWidget* owner = nullptr);
 
     void cmdNext_Click();
     void cmdPrevious_Click();
     void cmdMark_Click();
-    // The tick of UnloadTimer.
-    void UnloadTimer_Timer();
 
     QFrame* picTip; // the white panel
     QLabel* lblTitle;
@@ -37,15 +32,11 @@ public:
     QPushButton* cmdMark;
     QPushButton* cmdOK;
     QCheckBox* chkShowTips;
-    QTimer* UnloadTimer;
 
     // Shown when QTips.txt is missing.
     static const char* const MissingFileText;
 
 protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -56,7 +47,4 @@ private:
     Platform& platform_;
     std::vector<skrib::Tip> tips_;
     skrib::TipNavigator nav_{0, 0};
-    // Until the window manager first activates the window, an inactive
-    // window is no sign that the user moved on.
-    bool beenActive_ = false;
 };

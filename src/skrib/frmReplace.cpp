@@ -1,7 +1,7 @@
 #include "skrib/frmReplace.h"
 
 #include "quizfile/Ansi.h"
-#include "shared_ui/frmAbout.h"
+#include "shared_ui/ToolWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

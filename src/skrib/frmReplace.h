@@ -2,9 +2,6 @@
 
 #include "skrib/frmFind.h"
 
-#include <QDialog>
-
-#include <functional>
 
 // " Replace": the Find window with a replace text, "[CR]", "Replace" and
 // "Replace All" (the default button).

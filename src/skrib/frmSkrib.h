@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Platform;
 struct SkribState;
 class QAction;
-class QMenu;
 class QPlainTextEdit;
 class QToolBar;
 class frmAbout;
@@ -19,8 +19,11 @@ class frmQTip;
 class frmReplace;
 
 // The Quiz Script Editor: one plain-text box holding the whole script, the
-// file commands (plain and encrypted), and the tool windows.
+// file commands (plain and encrypted), and the tool windows. Its menus and
+// toolbar come from the command table (EditorCommands.h).
 class frmSkrib final : public QMainWindow {
+    Q_OBJECT
+
 public:
     frmSkrib(SkribState& state, Platform& platform, QWidget* parent = nullptr);
     ~frmSkrib() override;
@@ -28,15 +31,16 @@ public:
     // Places the window, sets the font size, shows it and the tip of the day.
     void start();
 
-    std::function<void()> onProgramEnd;
-
     // The script as the commands see it: Windows-1252, lines joined by CR LF.
     std::string scriptText() const;
     void setScriptText(const std::string& text);
     // The caret as an offset into scriptText().
     std::size_t caretOffset() const;
 
-    // Commands, public so that tests can drive them as the menus do.
+    // The menu entry of a command of the table, by its name.
+    QAction* command(std::string_view name) const;
+
+    // The commands the table runs.
     void newScript();
     void openScript();
     bool openFile(const std::string& path);
@@ -46,6 +50,7 @@ public:
     void saveEncryptedAs();
     bool SaveScript(bool encrypted);
     bool ConfirmDiscardChanges();
+    void exitProgram();
     void addFileInfo();
     void jumpToQuestion1();
     void ResetFormatting();
@@ -55,45 +60,27 @@ public:
     void revertQzfToTxt();
     void showFind();
     void showReplace();
+    void showQuizzesPage();
+    void showHelpContents();
+    void showAbout();
 
     QPlainTextEdit* txtT;
     QToolBar* Toolbar1;
-    QMenu* mnuFile;
-    QAction* mnuFileNew;
-    QAction* mnuFileOpen;
-    QAction* mnuFileSave;
-    QAction* mnuFileSaveAs;
-    QAction* mnuFileSaveEncrypted;
-    QAction* mnuFileSaveEncryptedAs;
-    std::array<QAction*, 4> mnuEditorPreviousFile;
-    QAction* mnuEditorPreviousFileLine;
-    QAction* mnuFileExit;
-    QMenu* mnuEdit;
-    QAction* mnuEditFileInfo;
-    QAction* mnuEditJumpQ1;
-    QAction* mnuEditFind;
-    QAction* mnuEditReplace;
-    QMenu* mnuView;
-    std::array<QAction*, 4> mnuViewSize;
-    QMenu* mnuConvert;
-    QAction* mnuConvertToQzf;
-    QAction* mnuRevertToTxt;
-    QMenu* mnuMisc;
-    QAction* mnuMiscUnformatted;
-    QMenu* mnuDownload;
-    QAction* mnuDownloadQuizzes;
-    QMenu* mnuHelp;
-    QAction* mnuHelpContents;
-    QAction* mnuHelpAbout;
-    frmFind* findWindow() const { return find_; }
-    frmReplace* replaceWindow() const { return replace_; }
+    std::array<QAction*, 4> mnuEditorPreviousFile{};
+    QAction* mnuEditorPreviousFileLine = nullptr;
+    std::array<QAction*, 4> mnuViewSize{};
+    frmFind* findWindow() const;
+    frmReplace* replaceWindow() const;
+
+Q_SIGNALS:
+    // The window closed: the program ends.
+    void programEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
+    void buildMenusAndToolbar();
     void refreshRecentFiles();
     void rememberFile(const std::string& path);
     void updateTitle();
@@ -101,13 +88,14 @@ private:
     // The script as the widget holds it, characters a quiz file cannot hold included.
     std::u16string shownScript() const;
     void showScript(std::u16string_view script);
-    void saveWindowPlace();
     bool saveAsWith(bool encrypted);
 
     SkribState& state_;
     Platform& platform_;
-    frmFind* find_ = nullptr;
-    frmReplace* replace_ = nullptr;
+    // One per row of the command table, in its order.
+    std::vector<QAction*> commands_;
+    QPointer<frmFind> find_;
+    QPointer<frmReplace> replace_;
     frmAbout* about_ = nullptr;
     frmQTip* tip_ = nullptr;
     bool closingByProgram_ = false;

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
         std::cerr << usageErrorText(command);
         return 2;
     case EditorCommand::Mode::Encrypt:
-    case EditorCommand::Mode::Decrypt: {
+    case EditorCommand::Mode::Decrypt:
+    case EditorCommand::Mode::Apply: {
         std::string out, err;
         const int code = runEditorCommand(command, out, err, std::cin);
         std::cout << out;
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     Platform& platform = qtPlatform.platform();
     SkribState state;
     frmSkrib editor(state, platform);
-    editor.onProgramEnd = [] { QCoreApplication::exit(0); };
+    QObject::connect(&editor, &frmSkrib::programEnded, &app, [] { QCoreApplication::exit(0); });
     editor.start();
     return app.exec();
 }

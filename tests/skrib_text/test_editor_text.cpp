@@ -46,8 +46,11 @@ TEST(EditorText, FilesWithoutCrLfGetCrLfLineEnds)
         {u"a\rb\nc", u"a\rb\r\nc"},       // LF line ends; the CR is inside a line
         {u"one line", u"one line"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(withScriptLineEnds(c.file), c.script);
+        // The command line works on Windows-1252 bytes by the same rule.
+        EXPECT_EQ(withScriptLineEnds(quizfile::utf16ToAnsi(c.file)), quizfile::utf16ToAnsi(c.script));
+    }
 }
 
 TEST(EditorText, TheSaveQuestionNamesTheFirstCharactersAQuizFileCannotHold)
@@ -66,4 +69,21 @@ TEST(EditorText, TheSaveQuestionNamesTheFirstCharactersAQuizFileCannotHold)
     EXPECT_EQ(unmappableQuestion({{0x416, 2}}),
               "1 character of this script cannot be stored in a quiz file and would be saved as \"?\": U+0416 on "
               "line 2.\r\n\r\nSave anyway?");
+}
+
+TEST(ShownPositions, MapToTextOffsetsAndBack)
+{
+    // "ab", line break, a character outside the BMP, "c", line break.
+    const std::u16string shown = u"ab\n\U0001F600c\n";
+    // The text is "ab" CR LF "?" "c" CR LF.
+    const std::vector<std::pair<std::size_t, std::size_t>> pairs = {
+        {0, 0}, {2, 2}, {3, 4}, {5, 5}, {6, 6}, {7, 8}};
+    for (const auto& [position, offset] : pairs) {
+        EXPECT_EQ(textOffsetFromShown(shown, position), offset) << "position " << position;
+        EXPECT_EQ(shownPositionFromText(shown, offset), position) << "offset " << offset;
+    }
+    EXPECT_EQ(shownPositionFromText(shown, 3), 2u) << "inside CR LF stands before the break";
+    EXPECT_EQ(textOffsetFromShown(shown, 99), 8u);
+    EXPECT_EQ(shownPositionFromText(shown, 99), shown.size());
+    EXPECT_EQ(shownPositionFromText(u"", 5), 0u);
 }

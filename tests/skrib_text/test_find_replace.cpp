@@ -130,23 +130,6 @@ TEST(ReplaceAll, TwoLineBreaksForEverySpace)
     EXPECT_EQ(withLineBreak("end."), "end.\r\n");
 }
 
-TEST(ShownPositions, MapToTextOffsetsAndBack)
-{
-    // "ab", line break, a character outside the BMP, "c", line break.
-    const std::u16string shown = u"ab\n\U0001F600c\n";
-    // The text is "ab" CR LF "?" "c" CR LF.
-    const std::vector<std::pair<std::size_t, std::size_t>> pairs = {
-        {0, 0}, {2, 2}, {3, 4}, {5, 5}, {6, 6}, {7, 8}};
-    for (const auto& [position, offset] : pairs) {
-        EXPECT_EQ(textOffsetFromShown(shown, position), offset) << "position " << position;
-        EXPECT_EQ(shownPositionFromText(shown, offset), position) << "offset " << offset;
-    }
-    EXPECT_EQ(shownPositionFromText(shown, 3), 2u) << "inside CR LF stands before the break";
-    EXPECT_EQ(textOffsetFromShown(shown, 99), 8u);
-    EXPECT_EQ(shownPositionFromText(shown, 99), shown.size());
-    EXPECT_EQ(shownPositionFromText(u"", 5), 0u);
-}
-
 TEST(FindNext, SearchesALargeScriptToItsEnds)
 {
     std::string text;

@@ -56,7 +56,7 @@ QPointer<Window> open(Editor& editor, bool* closed = nullptr)
 {
     QPointer<Window> window = new Window(*editor.txtT, editor.tp.platform, &editor.window);
     if (closed)
-        window->onClosed = [closed] { *closed = true; };
+        QObject::connect(window, &SearchWindow::closed, [closed] { *closed = true; });
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return window;

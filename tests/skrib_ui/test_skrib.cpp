@@ -1,4 +1,5 @@
 #include "platform/ProgramFolder.h"
+#include "platform/Server.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
 #include "quizfile/Grammar.h"
@@ -16,9 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -57,7 +61,7 @@ struct Editor {
     Editor()
     {
         tp.settings.set(keys::QTips, false);
-        window.onProgramEnd = [this] { ++ended; };
+        QObject::connect(&window, &frmSkrib::programEnded, [this] { ++ended; });
         window.start();
     }
 
@@ -367,6 +371,20 @@ TEST(SkribCommandLine, ParseTable)
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--password", "p", "--remember", "--remember"}, M::Error},
         {{"--decrypt", "a.qzf", "--password", "p", "--password-file", "pw.txt"}, M::Error},
         {{"--decrypt", "a.qzf", "--password-file"}, M::Error},
+        // --apply takes the commands that need no window, and one file.
+        {{"--apply", "add-file-info", "a.txt"}, M::Apply},
+        {{"--apply", "add-file-info,add-file-info", "a.txt", "--out", "b.txt"}, M::Apply},
+        {{"a.txt", "--out", "b.txt", "--apply", "add-file-info"}, M::Apply},
+        {{"--apply", "find", "a.txt"}, M::Error},
+        {{"--apply", "no-such-command", "a.txt"}, M::Error},
+        {{"--apply", "add-file-info,", "a.txt"}, M::Error},
+        {{"--apply", "add-file-info"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "b.txt"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--password", "p"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--remember"}, M::Error},
+        {{"--apply", "add-file-info", "--encrypt", "a.txt", "--out", "b.qzf", "--password", "p"}, M::Error},
+        {{"--encrypt", "a.txt", "--out", "b.qzf", "--password", "p", "--apply", "add-file-info"}, M::Error},
+        {{"--apply", "add-file-info", "a.txt", "--apply", "add-file-info"}, M::Error},
     };
     for (const auto& c : cases) {
         const EditorCommand command = parseEditorCommand(c.args);
@@ -379,9 +397,56 @@ TEST(SkribCommandLine, ParseTable)
         for (const QString& line : lines)
             EXPECT_TRUE(line.startsWith(QStringLiteral("skrib: "))) << line.toStdString();
     }
+    EXPECT_EQ(parseEditorCommand({"--apply", "add-file-info,add-file-info", "a.txt"}).commands,
+              (std::vector<std::string>{"add-file-info", "add-file-info"}));
+    EXPECT_EQ(parseEditorCommand({"--apply", "find", "a.txt"}).error, "find needs the editor window");
     const std::string usage = editorUsage();
-    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users"})
+    for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users", "--apply"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    // The commands --apply takes are listed from the table, and only they.
+    EXPECT_NE(usage.find("  add-file-info         Add / Jump to File info\n"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("jump-to-question-1"), std::string::npos) << usage;
+}
+
+TEST(SkribCommandLine, ApplyRunsTextCommandsAsTheEditorWould)
+{
+    TestPlatform tp;
+    const std::string in = tp.dir() + "/in.txt";
+    std::istringstream noInput;
+    auto run = [&](const std::vector<std::string>& args, std::string& out, std::string& err) {
+        out.clear();
+        err.clear();
+        return runEditorCommand(parseEditorCommand(args), out, err, noInput);
+    };
+    std::string out, err;
+
+    // A UTF-8 script with LF line ends, as the editor would open and save it.
+    writeAll(in, "Caf\xC3\xA9 \xC5\x81?\n*yes\nno\n");
+    ASSERT_EQ(run({"--apply", "add-file-info", in}, out, err), 0) << err;
+    EXPECT_EQ(out, "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\nCaf\xE9 ??\r\n*yes\r\nno\r\n");
+    EXPECT_EQ(err, "skrib: 1 character(s) were saved as \"?\", because a quiz file cannot hold them.\n");
+    EXPECT_EQ(readAll(in), "Caf\xC3\xA9 \xC5\x81?\n*yes\nno\n") << "IN is only read";
+
+    // With --out the result goes to the file; a second run finds the header and changes nothing.
+    const std::string once = tp.dir() + "/once.txt";
+    ASSERT_EQ(run({"--apply", "add-file-info", in, "--out", once}, out, err), 0) << err;
+    EXPECT_TRUE(out.empty());
+    const std::string twice = tp.dir() + "/twice.txt";
+    ASSERT_EQ(run({"--apply", "add-file-info,add-file-info", once, "--out", twice}, out, err), 0) << err;
+    EXPECT_EQ(readAll(twice), readAll(once));
+    EXPECT_TRUE(err.empty()) << err;
+
+    // What it cannot read, it refuses and writes nothing.
+    const std::string secret = tp.dir() + "/s.qzf";
+    writeAll(secret, quizfile::writeEncrypted({"Q?", "*a"}, "pw", false, tp.rng));
+    const std::string none = tp.dir() + "/none.txt";
+    EXPECT_EQ(run({"--apply", "add-file-info", secret, "--out", none}, out, err), 1);
+    EXPECT_EQ(err, "skrib: " + secret + ": this is an encrypted quiz file; --decrypt it first\n");
+    EXPECT_EQ(run({"--apply", "add-file-info", tp.dir() + "/missing.txt", "--out", none}, out, err), 1);
+    EXPECT_EQ(err.rfind("skrib: " + tp.dir() + "/missing.txt: ", 0), 0u) << err;
+    EXPECT_FALSE(std::filesystem::exists(none));
+    EXPECT_EQ(run({"--apply", "add-file-info", in, "--out", tp.dir() + "/no-folder/x.txt"}, out, err), 1);
+    EXPECT_NE(err.find("no-folder/x.txt: "), std::string::npos) << err;
 }
 
 TEST(SkribCommandLine, EncryptThenDecrypt)
@@ -703,14 +768,95 @@ TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
 {
     Editor e; // its program folder holds no help file
     e.tp.dialogs.expectMessage();
-    e.window.mnuHelpContents->trigger();
+    e.window.command("help-contents")->trigger();
     e.tp.shell.succeed = false;
     e.tp.dialogs.expectMessage();
-    e.window.mnuDownloadQuizzes->trigger();
+    e.window.command("download-quizzes")->trigger();
     const auto texts = e.tp.dialogs.messageTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
+}
+
+namespace {
+
+// One line per menu entry: "caption\tshortcut", "-" for a separator, and a
+// leading "(hidden) " for an entry not shown yet.
+std::vector<std::string> menuLines(const QMenu& menu)
+{
+    std::vector<std::string> lines;
+    for (const QAction* a : menu.actions()) {
+        std::string line = a->isSeparator() ? "-" : a->text().toStdString();
+        if (!a->shortcut().isEmpty())
+            line += "\t" + a->shortcut().toString(QKeySequence::PortableText).toStdString();
+        if (!a->isVisible())
+            line = "(hidden) " + line;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
+{
+    Editor e;
+    std::vector<std::string> titles;
+    for (const QAction* a : e.window.menuBar()->actions())
+        titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&View", "&Convert", "&Misc", "&Download", "&Help"}));
+
+    const QList<QAction*> bar = e.window.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 7);
+    const std::vector<std::vector<std::string>> expected = {
+        {"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As", "Save &Encrypted\tCtrl+D", "Save E&ncrypted As",
+         "-", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) -", "E&xit"},
+        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Find\tCtrl+F", "&Replace\tCtrl+H"},
+        {"&Small Font", "&Medium Font", "&Large Font", "&Extra Large Font"},
+        {"&Convert .txt to .qzf", "&Revert .qzf. to .txt"},
+        {"Convert to Unformatted &Text\tCtrl+T"},
+        {"Check User Submitted &Quizzes at " + serverSiteName(serverAddress(e.tp.settings))},
+        {"&Contents and Index", "&About"},
+    };
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        const QMenu* menu = bar[static_cast<qsizetype>(m)]->menu();
+        ASSERT_NE(menu, nullptr) << titles[m];
+        EXPECT_EQ(menuLines(*menu), expected[m]) << titles[m];
+    }
+    for (const QAction* size : e.window.mnuViewSize)
+        EXPECT_TRUE(size->isCheckable());
+
+    // A file opened shows its entry and the separator after the entries.
+    writeAll(e.path("one.txt"), "Q\r\n*a\r\n");
+    ASSERT_TRUE(e.window.openFile(e.path("one.txt")));
+    const std::vector<std::string> file = menuLines(*bar[0]->menu());
+    EXPECT_EQ(file[7], "&1 - " + e.path("one.txt"));
+    EXPECT_EQ(file[11], "-");
+
+    // The toolbar: two buttons, a separator, two buttons; each runs its menu command.
+    std::vector<std::string> tips;
+    for (const QAction* a : e.window.Toolbar1->actions())
+        tips.push_back(a->isSeparator() ? "-" : a->toolTip().toStdString());
+    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-", "Find", "Replace"}));
+    for (const QAction* a : e.window.Toolbar1->actions())
+        EXPECT_FALSE(a->icon().isNull() && !a->isSeparator());
+
+    e.window.setScriptText("TITL: x\r\nQ?\r\n*a\r\n");
+    e.window.Toolbar1->actions()[1]->trigger();
+    EXPECT_EQ(e.window.caretOffset(), 9u) << "Jump to Question 1";
+    e.window.setScriptText("");
+    e.window.Toolbar1->actions()[0]->trigger();
+    EXPECT_EQ(e.window.scriptText(), "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\n") << "Add / Jump to File Info";
+    e.window.Toolbar1->actions()[3]->trigger();
+    EXPECT_NE(e.window.findWindow(), nullptr);
+    e.window.Toolbar1->actions()[4]->trigger();
+    EXPECT_NE(e.window.replaceWindow(), nullptr);
+    e.window.show();
+    for (QAction* a : e.window.menuBar()->actions()) {
+        a->menu()->adjustSize();
+        saveToolWindowShot(a->menu(), ("menu" + a->text().remove(QLatin1Char('&')).toStdString()).c_str());
+    }
+    saveToolWindowShot(e.window.Toolbar1, "Toolbar1");
 }
 
 TEST(Skrib, AByteOrderMarkNeverShowsWhateverTextFollowsIt)

@@ -15,6 +15,11 @@ constexpr std::size_t kNamedCharacters = 5;
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+bool isPairAt(std::u16string_view shown, std::size_t i)
+{
+    return i + 1 < shown.size() && isHighSurrogate(shown[i]) && isLowSurrogate(shown[i + 1]);
+}
+
 } // namespace
 
 std::u16string shownFromScript(std::u16string_view script)
@@ -54,21 +59,33 @@ std::u16string scriptFromShown(std::u16string_view shown)
     return script;
 }
 
-std::u16string withScriptLineEnds(std::u16string_view fileText)
+namespace {
+
+template <class Char>
+std::basic_string<Char> withCrLfLineEnds(std::basic_string_view<Char> fileText)
 {
-    if (fileText.find(u"\r\n") != std::u16string_view::npos)
-        return std::u16string(fileText);
-    const char16_t end = fileText.find(u'\n') != std::u16string_view::npos ? u'\n' : u'\r';
-    std::u16string text;
+    constexpr Char cr = '\r';
+    constexpr Char lf = '\n';
+    const Char crLf[] = {cr, lf, 0};
+    if (fileText.find(crLf) != std::basic_string_view<Char>::npos)
+        return std::basic_string<Char>(fileText);
+    const Char end = fileText.find(lf) != std::basic_string_view<Char>::npos ? lf : cr;
+    std::basic_string<Char> text;
     text.reserve(fileText.size() + fileText.size() / 16);
-    for (const char16_t c : fileText) {
+    for (const Char c : fileText) {
         if (c == end)
-            text += u"\r\n";
+            text += crLf;
         else
             text += c;
     }
     return text;
 }
+
+} // namespace
+
+std::u16string withScriptLineEnds(std::u16string_view fileText) { return withCrLfLineEnds(fileText); }
+
+std::string withScriptLineEnds(std::string_view fileText) { return withCrLfLineEnds(fileText); }
 
 std::vector<UnmappableCharacter> unmappableCharacters(std::u16string_view script)
 {
@@ -108,6 +125,37 @@ std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found)
     if (n > kNamedCharacters)
         text += " and " + std::to_string(n - kNamedCharacters) + " more";
     return text + ".\r\n\r\nSave anyway?";
+}
+
+std::size_t textOffsetFromShown(std::u16string_view shown, std::size_t position)
+{
+    position = std::min(position, shown.size());
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < position; ++i) {
+        if (shown[i] == u'\n')
+            offset += 2;
+        else {
+            ++offset;
+            if (isPairAt(shown, i))
+                ++i;
+        }
+    }
+    return offset;
+}
+
+std::size_t shownPositionFromText(std::u16string_view shown, std::size_t offset)
+{
+    std::size_t position = 0;
+    std::size_t reached = 0;
+    while (position < shown.size()) {
+        const std::size_t bytes = shown[position] == u'\n' ? 2 : 1;
+        // An offset inside a CR LF pair stands before the line break.
+        if (reached + bytes > offset)
+            break;
+        reached += bytes;
+        position += isPairAt(shown, position) ? 2 : 1;
+    }
+    return position;
 }
 
 } // namespace skrib

@@ -28,6 +28,14 @@ std::u16string scriptFromShown(std::u16string_view shown);
 // alone); such a file, with no CR LF in it at all, gets CR LF line ends.
 // A file that has CR LF keeps every other CR and LF inside its lines.
 std::u16string withScriptLineEnds(std::u16string_view fileText);
+std::string withScriptLineEnds(std::string_view fileText);
+
+// The editor widget counts a line break as one character and a character
+// outside the Basic Multilingual Plane as two (a surrogate pair); the
+// Windows-1252 text holds CR LF for the one and a single '?' for the other.
+// `shown` is the widget's plain text, with "\n" between lines.
+std::size_t textOffsetFromShown(std::u16string_view shown, std::size_t position);
+std::size_t shownPositionFromText(std::u16string_view shown, std::size_t offset);
 
 struct UnmappableCharacter {
     char32_t character = 0;

@@ -123,45 +123,4 @@ std::string withLineBreak(std::string_view replaceText)
     return out;
 }
 
-namespace {
-
-bool isPairAt(std::u16string_view shown, std::size_t i)
-{
-    return i + 1 < shown.size() && shown[i] >= 0xD800 && shown[i] <= 0xDBFF && shown[i + 1] >= 0xDC00 &&
-           shown[i + 1] <= 0xDFFF;
-}
-
-} // namespace
-
-std::size_t textOffsetFromShown(std::u16string_view shown, std::size_t position)
-{
-    position = std::min(position, shown.size());
-    std::size_t offset = 0;
-    for (std::size_t i = 0; i < position; ++i) {
-        if (shown[i] == u'\n')
-            offset += 2;
-        else {
-            ++offset;
-            if (isPairAt(shown, i))
-                ++i;
-        }
-    }
-    return offset;
-}
-
-std::size_t shownPositionFromText(std::u16string_view shown, std::size_t offset)
-{
-    std::size_t position = 0;
-    std::size_t reached = 0;
-    while (position < shown.size()) {
-        const std::size_t bytes = shown[position] == u'\n' ? 2 : 1;
-        // An offset inside a CR LF pair stands before the line break.
-        if (reached + bytes > offset)
-            break;
-        reached += bytes;
-        position += isPairAt(shown, position) ? 2 : 1;
-    }
-    return position;
-}
-
 } // namespace skrib

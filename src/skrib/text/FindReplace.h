@@ -60,11 +60,4 @@ std::string replaceAllExact(std::string_view text, std::string_view what, std::s
 // "[CR]": a line break added to the replace text.
 std::string withLineBreak(std::string_view replaceText);
 
-// The editor widget counts a line break as one character and a character
-// outside the Basic Multilingual Plane as two (a surrogate pair); the
-// Windows-1252 text holds CR LF for the one and a single '?' for the other.
-// `shown` is the widget's plain text, with "\n" between lines.
-std::size_t textOffsetFromShown(std::u16string_view shown, std::size_t position);
-std::size_t shownPositionFromText(std::u16string_view shown, std::size_t offset);
-
 } // namespace skrib

@@ -146,33 +146,6 @@ LineRange SelectedLineRange(std::string_view text, std::size_t selStart, std::si
     return range;
 }
 
-FileInfoResult AddFileInfo(std::string_view text)
-{
-    FileInfoResult result;
-    if (text.empty()) {
-        result.text = kFileInfoTemplate;
-        result.changed = true;
-        return result;
-    }
-    const std::size_t firstEnd = findCrLf(text, 0);
-    const std::string_view line0 = text.substr(0, firstEnd);
-    std::string_view line1;
-    if (firstEnd != std::string_view::npos) {
-        const std::size_t secondStart = firstEnd + 2;
-        const std::size_t secondEnd = findCrLf(text, secondStart);
-        line1 = text.substr(secondStart, secondEnd == std::string_view::npos ? std::string_view::npos
-                                                                             : secondEnd - secondStart);
-    }
-    if (isHeaderLine(line0) || isHeaderLine(line1)) {
-        result.text = text;
-        return result;
-    }
-    result.text.reserve(kFileInfoTemplate.size() + text.size());
-    result.text.append(kFileInfoTemplate).append(text);
-    result.changed = true;
-    return result;
-}
-
 std::string collapseDoubleCr(std::string_view text)
 {
     std::string out;

@@ -15,8 +15,6 @@ inline constexpr std::string_view kUnclosedPoolMessage =
     "You have a pool that needs closing.\r\n\r\n"
     "Proper script form - Each pool must have a start: [POOLA] and an end: [/POOLA]";
 
-inline constexpr std::string_view kFileInfoTemplate = "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\n";
-
 // Splits at CR LF pairs only; a lone CR or LF stays inside its line. An empty
 // text has no lines, and a text ending in CR LF ends with an empty line, so
 // JoinScript(SplitScript(t)) == t for every t.
@@ -54,16 +52,6 @@ struct LineRange {
 // line to the last line when nothing is selected. Offsets are in the CR LF
 // text and are clamped to it.
 LineRange SelectedLineRange(std::string_view text, std::size_t selStart, std::size_t selLength);
-
-struct FileInfoResult {
-    std::string text;
-    bool changed = false;
-    std::size_t caret = 6; // just after "TITL: "
-};
-
-// "Add / Jump to File info": puts the header template in front unless line 0
-// or line 1 already is a header line.
-FileInfoResult AddFileInfo(std::string_view text);
 
 // Done before every save. A run of CRs becomes a single CR, so "\r\r\n" is a
 // plain line end again and saving twice writes the same bytes.

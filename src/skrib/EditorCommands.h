@@ -1,0 +1,66 @@
+#pragma once
+
+// Every command of the editor, once: its name, where it sits in the menus,
+// its caption and shortcut, its toolbar button, and what runs it. The menus,
+// the toolbar and "skrib --apply" are all built from this table, so a new
+// command is one more row.
+
+#include "quizfile/Result.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+class QIcon;
+class frmSkrib;
+
+namespace skrib {
+
+// In the order of the menu bar.
+enum class MenuName { File, Edit, View, Convert, Misc, Download, Help };
+inline constexpr int kMenuCount = 7;
+
+std::string_view menuTitle(MenuName menu);
+
+// A command that needs no window: the script (Windows-1252, lines joined by
+// CR LF) in, the new script or the message that stopped it out.
+using TextFunction = quizfile::Result<std::string> (*)(std::string_view script);
+// What the menu entry and the toolbar button run in the editor.
+using WindowFunction = void (*)(frmSkrib& editor);
+using IconFunction = QIcon (*)();
+
+enum CommandFlag : unsigned {
+    SeparatorBefore = 1u << 0,
+    Checkable = 1u << 1,
+    // Hidden until it names a file; a separator, hidden with the first
+    // entry, follows the last one.
+    RecentFile = 1u << 2,
+    // The caption goes on with the site name of the quiz server.
+    NamesServer = 1u << 3,
+};
+
+struct EditorCommand {
+    std::string_view name; // what --apply and tests call it by
+    MenuName menu;
+    std::string_view caption; // "&" marks the access key
+    std::string_view shortcut = {}; // Qt's portable text, "Ctrl+N"
+    unsigned flags = 0;
+    // Buttons are numbered from 1 in toolbar order; a number skipped
+    // stands for a separator.
+    int toolbarButton = 0;
+    std::string_view toolTip = {};
+    IconFunction icon = nullptr;
+    WindowFunction run = nullptr;
+    // Set for the commands that run without a window (skrib --apply).
+    TextFunction text = nullptr;
+};
+
+// In menu order within each menu.
+std::span<const EditorCommand> editorCommands();
+
+const EditorCommand* findEditorCommand(std::string_view name);
+
+// The caption without its access-key marks: "Add / Jump to File info".
+std::string plainCaption(std::string_view caption);
+
+} // namespace skrib

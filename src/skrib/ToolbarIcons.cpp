@@ -1,0 +1,62 @@
+#include "skrib/ToolbarIcons.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
+
+namespace skrib::icons {
+
+namespace {
+
+const QColor kNavyBlue(0x1f, 0x4e, 0x8c);  // moving about the script
+const QColor kDarkTeal(0x1b, 0x7a, 0x6e);  // searching it
+
+template <class Mark>
+QIcon tileIcon(const QColor& colour, Mark mark)
+{
+    QPixmap pix(24, 24);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 5, 5);
+    mark(p);
+    return QIcon(pix);
+}
+
+// A few characters on the tile.
+QIcon glyphIcon(const QString& text, const QColor& colour)
+{
+    return tileIcon(colour, [&text](QPainter& p) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(text.size() > 2 ? 9 : 12);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, text);
+    });
+}
+
+} // namespace
+
+QIcon fileInfo() { return glyphIcon(QStringLiteral("i"), kNavyBlue); }
+
+QIcon jumpToQuestion1() { return glyphIcon(QStringLiteral("Q1"), kNavyBlue); }
+
+// A magnifying glass.
+QIcon find()
+{
+    return tileIcon(kDarkTeal, [](QPainter& p) {
+        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(6, 5.5, 9, 9));
+        p.drawLine(QPointF(13.8, 13.3), QPointF(18, 17.5));
+    });
+}
+
+QIcon replace() { return glyphIcon(QStringLiteral("a>b"), kDarkTeal); }
+
+} // namespace skrib::icons
