@@ -104,11 +104,7 @@ void restore(QWidget& window, const SettingsStore& store, const PlaceKeys& keys,
 {
     const int windowState = store.get(keys.state);
     if (windowState == 0) {
-        const double w = std::max(store.get(keys.width), double{minWidth});
-        const double h = std::max(store.get(keys.height), double{minHeight});
-        const double l = store.get(keys.left.withDefault(0));
-        const double t = store.get(keys.top.withDefault(0));
-        setPlace(window, twipsToRect(l, t, w, h));
+        restoreRect(window, store, keys.rect, minWidth, minHeight);
     } else if (windowState == 2) {
         window.setWindowState(Qt::WindowMaximized);
     } else if (windowState == -1) {
@@ -120,8 +116,19 @@ void save(const QWidget& window, SettingsStore& store, const PlaceKeys& keys)
 {
     const int windowState = stateOf(window);
     store.set(keys.state, windowState);
-    if (windowState != 0)
-        return;
+    if (windowState == 0)
+        saveRect(window, store, keys.rect);
+}
+
+void restoreRect(QWidget& window, const SettingsStore& store, const RectKeys& keys, double minWidth, double minHeight)
+{
+    const double w = std::max(store.get(keys.width), minWidth);
+    const double h = std::max(store.get(keys.height), minHeight);
+    setPlace(window, twipsToRect(store.get(keys.left), store.get(keys.top), w, h));
+}
+
+void saveRect(const QWidget& window, SettingsStore& store, const RectKeys& keys)
+{
     const QRect g = window.geometry();
     store.set(keys.left, pixelsToTwips(g.x()));
     store.set(keys.top, pixelsToTwips(g.y()));

@@ -35,14 +35,24 @@ void moveTo(QWidget& window, const QPoint& topLeft);
 // Centres the window on the primary screen.
 void centre(QWidget& window);
 
-// A main window's place in the store: its state (0 normal, 1 minimized,
-// 2 maximized, -1 never saved) and, in twips, its normal rectangle.
-struct PlaceKeys {
-    Setting<int> state;
+// A window's normal rectangle in the store, in twips.
+struct RectKeys {
     Setting<double> left;
     Setting<double> top;
     Setting<double> width;
     Setting<double> height;
+};
+
+// Gives the window the stored rectangle, no smaller than minWidth x
+// minHeight twips, on a screen.
+void restoreRect(QWidget& window, const SettingsStore& store, const RectKeys& keys, double minWidth, double minHeight);
+void saveRect(const QWidget& window, SettingsStore& store, const RectKeys& keys);
+
+// A main window's place in the store: its state (0 normal, 1 minimized,
+// 2 maximized, -1 never saved) and its normal rectangle.
+struct PlaceKeys {
+    Setting<int> state;
+    RectKeys rect;
 };
 
 // The window's state as the store keeps it: 0 normal, 1 minimized, 2 maximized.

@@ -7,18 +7,15 @@
 
 #include <QWidget>
 
-#include <algorithm>
-
 namespace skrib {
 
-const WindowPlaceKeys kEditorPlace{keys::SkribposL, keys::SkribposT, keys::SkribposW, keys::SkribposH,
+const WindowPlaceKeys kEditorPlace{{keys::SkribposL, keys::SkribposT, keys::SkribposW, keys::SkribposH},
                                    keys::SkribposWS};
 
 bool restorePlace(QWidget& window, const SettingsStore& settings, const WindowPlaceKeys& keys)
 {
-    const double width = std::max(settings.get(keys.width), pixelsToTwips(window.minimumWidth()));
-    const double height = std::max(settings.get(keys.height), pixelsToTwips(window.minimumHeight()));
-    windowplace::setPlace(window, twipsToRect(settings.get(keys.left), settings.get(keys.top), width, height));
+    windowplace::restoreRect(window, settings, keys.rect, pixelsToTwips(window.minimumWidth()),
+                             pixelsToTwips(window.minimumHeight()));
     return settings.get(keys.state) == "2";
 }
 
@@ -27,13 +24,8 @@ void savePlace(const QWidget& window, SettingsStore& settings, const WindowPlace
     if (window.isMinimized())
         return;
     settings.set(keys.state, window.isMaximized() ? "2" : "0");
-    if (window.isMaximized())
-        return;
-    const QRect g = window.geometry();
-    settings.set(keys.left, pixelsToTwips(g.x()));
-    settings.set(keys.top, pixelsToTwips(g.y()));
-    settings.set(keys.width, pixelsToTwips(g.width()));
-    settings.set(keys.height, pixelsToTwips(g.height()));
+    if (!window.isMaximized())
+        windowplace::saveRect(window, settings, keys.rect);
 }
 
 } // namespace skrib

@@ -4,6 +4,7 @@
 // start, saved when it closes.
 
 #include "settings/Setting.h"
+#include "shared_ui/WindowPlace.h"
 
 #include <string_view>
 
@@ -15,10 +16,7 @@ namespace skrib {
 // The keys of one window's place, in twips, and its state ("0" normal,
 // "2" maximized).
 struct WindowPlaceKeys {
-    Setting<double> left;
-    Setting<double> top;
-    Setting<double> width;
-    Setting<double> height;
+    windowplace::RectKeys rect;
     Setting<std::string_view> state;
 };
 

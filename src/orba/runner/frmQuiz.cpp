@@ -49,7 +49,9 @@ namespace {
 constexpr int kDesignWidth = 11880;
 constexpr int kDesignHeight = 7680;
 
-const windowplace::PlaceKeys kPlaceKeys{keys::PposWS, keys::PposL, keys::PposT, keys::PposW, keys::PposH};
+// The quiz window's own default for a place never saved is the screen's corner, not centred.
+const windowplace::PlaceKeys kPlaceKeys{
+    keys::PposWS, {keys::PposL.withDefault(0), keys::PposT.withDefault(0), keys::PposW, keys::PposH}};
 
 } // namespace
 
