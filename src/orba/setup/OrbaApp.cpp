@@ -64,8 +64,11 @@ void OrbaApp::showSummary(const QRect& geometry, bool maximized)
     connect(summary_.get(), &frmSummary::programEndWanted, this, &OrbaApp::endProgram);
     frmSummary* summary = summary_.get();
     connect(summary, &frmSummary::aboutWanted, summary, [this, summary] {
-        // Owned by the summary: it closes itself when it stops being active.
-        (new frmAbout(platform_, summary))->showAbout();
+        // A child of the summary that closes itself when it stops being
+        // active, and is gone once closed.
+        auto* about = new frmAbout(platform_, summary);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->showAbout();
     });
     summary_->load(geometry, maximized);
 }
