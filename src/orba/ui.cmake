@@ -20,6 +20,7 @@ add_library(orba_ui STATIC
   runner/panels/EssayPanel.cpp
   runner/panels/FlashCardPanel.cpp
   runner/frmQuiz.cpp
+  runner/frmQuizControls.cpp
   results/frmSummary.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The window headers include core headers and name a settings key.

@@ -2,7 +2,6 @@
 
 #include "orba/loader/FileInfoText.h"
 #include "orba/prefs/LanguageTable.h"
-#include "orba/runner/QuizArt.h"
 #include "orba/runner/QuizCountdown.h"
 #include "orba/runner/QuizHelp.h"
 #include "orba/runner/QuizKeys.h"
@@ -18,24 +17,17 @@
 #include "orba/setup/PreviousFilesMenu.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
-#include "shared_ui/Colours.h"
 #include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 #include "shared_ui/WindowPlace.h"
-#include "shared_ui/frmAbout.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -70,118 +62,6 @@ frmQuiz::frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang
 }
 
 frmQuiz::~frmQuiz() = default;
-
-void frmQuiz::buildMenus()
-{
-    menus_ = buildSharedMenus(*menuBar(), *this, platform_, lang_);
-    previousFiles_ = new PreviousFilesMenu(*menus_.mnuFile, menus_.mnuFileExit, platform_);
-    connect(previousFiles_, &PreviousFilesMenu::fileChosen, this, [this](const std::string& path) {
-        // The chapter window opens it without asking.
-        state_.PendingPath = path;
-        leaveForChapterWindow();
-    });
-
-    connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
-    connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
-    connect(menus_.mnuHelpAbout, &QAction::triggered, this, [this] {
-        if (!about_)
-            about_ = new frmAbout(platform_, this);
-        about_->showAbout();
-    });
-}
-
-void frmQuiz::buildControls(const QuizParts& parts)
-{
-    txtQuestion = new QTextEdit(body_);
-    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
-    txtQuestion->setReadOnly(true);
-    txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    txtQuestion->setFocusPolicy(Qt::NoFocus);
-    setColours(txtQuestion, colours::White, Qt::black);
-
-    // Created in this order so that focus moves through them as before.
-    choices_ = new ChoicesPanel(parts);
-    blank_ = new BlankPanel(parts);
-    dragDrop_ = new DragDropPanel(parts);
-    essay_ = new EssayPanel(parts);
-    flashCard_ = new FlashCardPanel(parts);
-    help_ = new QuizHelp(parts);
-    connect(help_, &QuizHelp::layoutChanged, this, &frmQuiz::layoutQuestion);
-    connect(help_, &QuizHelp::pictureOpening, this, [this] { submitWasEnabled_ = cmdSubmit->isEnabled(); });
-    connect(help_, &QuizHelp::pictureClosed, this, &frmQuiz::pictureClosed);
-
-    cmdSubmit = new QPushButton(body_);
-    cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
-    cmdSubmit->setFont(namedFont("Arial", 12, true));
-    // Enter on the focused button answers, as Space does.
-    cmdSubmit->setAutoDefault(true);
-    cmdSubmit->installEventFilter(this);
-    connect(cmdSubmit, &QPushButton::clicked, this, &frmQuiz::submitClicked);
-    help_->addButtons();
-
-    const int arrowSide = twipsToPixels(495) - 10;
-    struct StepButton {
-        QPushButton** button;
-        StepArrow arrow;
-        Step step;
-        QString name;
-        QString tip;
-    };
-    const StepButton steps[] = {
-        {&cmdBack, StepArrow::First, Step::First, QStringLiteral("cmdBack"), QStringLiteral("First question")},
-        {&cmdOneBack, StepArrow::Previous, Step::Previous, QStringLiteral("cmdOneBack"), QStringLiteral("Previous question")},
-        {&cmdOneUp, StepArrow::Next, Step::Next, QStringLiteral("cmdOneUp"), QStringLiteral("Next question")},
-        {&cmdUp, StepArrow::Last, Step::Last, QStringLiteral("cmdUp"), QStringLiteral("Last question reached")}};
-    for (const StepButton& s : steps) {
-        auto* b = new QPushButton(body_);
-        b->setObjectName(s.name);
-        b->setIcon(stepArrowIcon(s.arrow, arrowSide));
-        b->setIconSize(QSize(arrowSide, arrowSide));
-        b->setToolTip(s.tip);
-        b->setEnabled(false);
-        b->installEventFilter(this);
-        const Step where = s.step;
-        connect(b, &QPushButton::clicked, this, [this, where] { stepTo(where); });
-        *s.button = b;
-    }
-
-    txtTally = new QLabel(body_);
-    txtTally->setObjectName(QStringLiteral("txtTally"));
-    txtTally->setFont(namedFont("Courier New", 12, true));
-    txtTally->setFrameShape(QFrame::Panel);
-    txtTally->setFrameShadow(QFrame::Sunken);
-    // The text starts at the top: the countdown sits in the lower left corner.
-    txtTally->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtTally->setMargin(2);
-
-    countdown_ = new QuizCountdown(state_.TimerSeconds, *body_);
-    connect(countdown_, &QuizCountdown::expired, this, &frmQuiz::timeExpired);
-
-    txtQuestion->installEventFilter(this);
-    body_->installEventFilter(this);
-}
-
-void frmQuiz::applyFonts()
-{
-    using namespace keys;
-    auto read = [this](const FontKeys& keys) {
-        QFont f(toQString(platform_.settings.get(keys.name)));
-        f.setPointSizeF(platform_.settings.get(keys.size));
-        f.setBold(platform_.settings.get(keys.bold));
-        f.setItalic(platform_.settings.get(keys.italic));
-        return f;
-    };
-    auto align = [this](const Setting<int>& key) {
-        const int a = platform_.settings.get(key);
-        return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-    };
-    txtQuestion->setFont(read(quizWindow::Question));
-    questionAlignment_ = align(QuestionAlign);
-    help_->setFont(read(quizWindow::HelpComment));
-    help_->alignText(align(HelpAlign));
-    essay_->setFont(read(quizWindow::Essay));
-    choices_->setFont(read(quizWindow::chk));
-}
 
 void frmQuiz::start()
 {
