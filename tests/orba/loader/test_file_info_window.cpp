@@ -1,12 +1,13 @@
-#include "WindowTestSupport.h"
 
 #include "orba/loader/frmFileInfo.h"
-#include "orba/setup/FileCommands.h"
-#include "settings/RecentFiles.h"
-#include "settings/Keys.h"
 #include "orba/prefs/LanguageTable.h"
+#include "orba/setup/FileCommands.h"
 #include "orba/state/QuizState.h"
+#include "settings/Keys.h"
+#include "settings/RecentFiles.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
