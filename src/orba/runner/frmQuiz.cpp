@@ -18,7 +18,6 @@
 #include "orba/setup/PreviousFilesMenu.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
