@@ -1,7 +1,6 @@
 #include "skrib/frmQTip.h"
 
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
 #include "skrib/ScriptBox.h"

@@ -6,7 +6,6 @@
 #include "orba/setup/SharedMenus.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"

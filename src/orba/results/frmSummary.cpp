@@ -10,7 +10,6 @@
 #include "orba/state/QuizState.h"
 #include "shared_ui/Twips.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 

@@ -7,7 +7,6 @@
 #include "settings/Keys.h"
 #include "settings/RecentFiles.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ShellCommands.h"
 #include "quizfile/Conversion.h"
 

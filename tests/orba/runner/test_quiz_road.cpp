@@ -1,5 +1,4 @@
 #include "QuizTestPeer.h"
-#include "WindowTestSupport.h"
 
 #include "orba/loader/frmFileInfo.h"
 #include "orba/prefs/LanguageTable.h"
@@ -9,7 +8,9 @@
 #include "orba/setup/frmChapters.h"
 #include "orba/state/QuizState.h"
 #include "settings/Keys.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "WindowTestSupport.h"
+#include "orba/WindowTestSupport.h"
 
 #include "orba/setup/StartUp.h"
+#include "support/TestFiles.h"
+#include "support/WindowHelpers.h"
 
 #include <gtest/gtest.h>
 

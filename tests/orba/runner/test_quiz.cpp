@@ -1,18 +1,20 @@
 #include "QuizTestPeer.h"
-#include "WindowTestSupport.h"
+#include "orba/WindowTestSupport.h"
 
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/results/frmSummary.h"
 #include "orba/runner/PictureForm.h"
-#include "orba/runner/logic/Checking.h"
 #include "orba/runner/frmQuiz.h"
+#include "orba/runner/logic/Checking.h"
 #include "orba/setup/QuizAssembly.h"
 #include "orba/state/QuizState.h"
 #include "platform/ProgramFolder.h"
 #include "platform/units.h"
 #include "settings/Keys.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +29,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 

@@ -1,8 +1,9 @@
-#include "ToolWindowSupport.h"
+#include "support/ToolWindowSupport.h"
 
 #include "skrib/frmFind.h"
 #include "skrib/frmReplace.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -94,7 +95,7 @@ TEST(FindWindow, LooksLikeAFindWindowOverTheEditor)
     EXPECT_FALSE(find->chkCase->isChecked());
     EXPECT_LE((find->geometry().center() - editor.window.geometry().center()).manhattanLength(), 8) << "centred, give or take the window frame";
     expectTidy(*find);
-    saveToolWindowShot(find, "frmFind");
+    saveScreenshot(find, "frmFind");
 
     QPointer<frmReplace> replace = open<frmReplace>(editor);
     EXPECT_EQ(replace->windowTitle(), QStringLiteral(" Replace"));
@@ -108,7 +109,7 @@ TEST(FindWindow, LooksLikeAFindWindowOverTheEditor)
     EXPECT_GT(replace->cmdCR->y(), replace->txtReplace->y()) << "[CR] sits below the replace text";
     EXPECT_LE((replace->geometry().center() - editor.window.geometry().center()).manhattanLength(), 8) << "centred, give or take the window frame";
     expectTidy(*replace);
-    saveToolWindowShot(replace, "frmReplace");
+    saveScreenshot(replace, "frmReplace");
 }
 
 TEST(FindWindow, DownFindsTheMatchAtTheCaretThenTheNextThenStops)
@@ -303,7 +304,7 @@ TEST(ReplaceWindow, TwoLineBreaksForEverySpace)
     click(replace->cmdCR);
     EXPECT_EQ(replace->txtReplace->text(), QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(replace->lblBreaks->text(), QStringLiteral("holds 2 line breaks"));
-    saveToolWindowShot(replace, "frmReplace-cr");
+    saveScreenshot(replace, "frmReplace-cr");
     QTest::keyClick(replace->txtFind, Qt::Key_Return); // Replace All is the default button
     EXPECT_EQ(editor.txtT->toPlainText(), QStringLiteral("a\n\nb\nc\n\nd"));
     EXPECT_EQ(editor.txtT->document()->blockCount(), 6);

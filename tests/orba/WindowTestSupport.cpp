@@ -1,6 +1,9 @@
 #include "WindowTestSupport.h"
 
+#include "support/TestFiles.h"
+
 #include <QTest>
+#include <QWidget>
 
 std::string exampleScript()
 {

@@ -1,9 +1,11 @@
-#include "ToolWindowSupport.h"
+#include "support/ToolWindowSupport.h"
 
 #include "platform/ProgramFolder.h"
 #include "settings/Keys.h"
 #include "skrib/frmQTip.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -16,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ struct Tips {
     TestPlatform tp;
     ScopedProgramFolder folder{tp.folder, tp.dir()};
 
-    void write(const std::string& bytes) const { std::ofstream(tp.dir() + "/QTips.txt", std::ios::binary) << bytes; }
+    void write(const std::string& bytes) const { writeAll(tp.dir() + "/QTips.txt", bytes); }
     void writeFive() const { write("tip 1\r\ntip 2\r\ntip 3\r\ntip 4\r\ntip 5\r\n"); }
     std::string stored() const { return tp.settings.get(keys::QTipNum.section, keys::QTipNum.key, "none"); }
     std::unique_ptr<frmQTip> open() { return std::make_unique<frmQTip>(tp.platform); }
@@ -136,7 +137,7 @@ TEST(TipWindow, EveryShippedTipFitsThePanel)
         EXPECT_EQ(tip.txtTip->verticalScrollBar()->maximum(), 0) << "tip " << count << " needs scrolling";
         EXPECT_LE(tip.lblTitle->sizeHint().width(), tip.lblTitle->width()) << "title of tip " << count;
         if (count == 2)
-            saveToolWindowShot(&tip, "frmQTip");
+            saveScreenshot(&tip, "frmQTip");
         if (!tip.cmdNext->isEnabled())
             break;
         QTest::mouseClick(tip.cmdNext, Qt::LeftButton);

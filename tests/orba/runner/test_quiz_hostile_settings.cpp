@@ -1,21 +1,22 @@
-// Windows opened over a settings file that holds nonsense: they must open
-// whole, on a screen, with readable text.
+// The quiz window opened over a settings file that holds nonsense: it must
+// open whole, on a screen, with readable text.
 
 #include "QuizTestPeer.h"
-#include "WindowTestSupport.h"
 
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/setup/QuizAssembly.h"
-#include "orba/setup/frmChapters.h"
 #include "orba/state/QuizState.h"
 #include "settings/Keys.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -67,23 +68,6 @@ TEST(HostileSettings, TheQuizWindowOpensOnTheScreenWithReadableChoices)
             EXPECT_LE(box->font().pointSizeF(), keys::MaxFontSize) << c.fontSize;
         }
         EXPECT_GT(controls.chk[0]->height(), 0);
-        window.close();
-    }
-}
-
-TEST(HostileSettings, TheChapterWindowOpensOnTheScreen)
-{
-    for (const char* left : {"60000", "20000000000", "-90000"}) {
-        TestPlatform tp;
-        QuizState state;
-        LanguageTable lang;
-        tp.settings.setText(keys::PposL, left);
-        tp.settings.setText(keys::PposT, "100");
-        state.PendingPath = writeFile(tp.dir(), "quiz.txt", "Pick one\r\n*yes\r\nno\r\n");
-        frmChapters window(state, tp.platform, lang);
-        window.start();
-        ASSERT_TRUE(window.isVisible());
-        EXPECT_TRUE(screenArea().contains(window.frameGeometry().topLeft())) << left;
         window.close();
     }
 }

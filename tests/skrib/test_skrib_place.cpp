@@ -64,7 +64,8 @@ TEST(SkribPlace, SavesWhatTheWindowStateAllows)
         // What was saved comes back.
         QWidget reopened;
         EXPECT_EQ(skrib::restorePlace(reopened, tp.settings, skrib::kEditorPlace), c.state == Qt::WindowMaximized);
-        if (c.savesPlace)
+        if (c.savesPlace) {
             EXPECT_EQ(reopened.geometry(), window.geometry());
+        }
     }
 }

@@ -1,7 +1,8 @@
-#include "ToolWindowSupport.h"
+#include "support/ToolWindowSupport.h"
 
 #include "shared_ui/frmAbout.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -50,7 +51,7 @@ TEST(AboutWindow, ShowsTheProgramAndItsVersion)
     EXPECT_EQ(about.UnloadTimer->interval(), 100);
     EXPECT_LE((about.geometry().center() - w.owner.geometry().center()).manhattanLength(), 8) << "centred, give or take the window frame";
     expectTidy(about);
-    saveToolWindowShot(&about, "frmAbout");
+    saveScreenshot(&about, "frmAbout");
 }
 
 TEST(AboutWindow, OkayAndEscapeCloseIt)

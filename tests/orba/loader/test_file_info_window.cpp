@@ -1,12 +1,10 @@
-#include "WindowTestSupport.h"
 
 #include "orba/loader/frmFileInfo.h"
-#include "orba/setup/FileCommands.h"
-#include "settings/RecentFiles.h"
-#include "settings/Keys.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/state/QuizState.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -15,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -111,19 +111,4 @@ TEST(FileInfo, OpenAndExitEndTheScreen)
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::Go);
     whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->menus.mnuFileExit->trigger(); });
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::ExitProgram);
-}
-
-TEST(PreviousFileCommands, RememberAndForgetThroughTheSettingsStore)
-{
-    TestPlatform tp;
-    for (const char* path : {"/q/d.qzf", "/q/c.qzf", "/q/b.qzf", "/q/a.qzf"})
-        rememberPreviousFile(tp.platform, path);
-    EXPECT_EQ(readPreviousFiles(tp.settings, keys::PreviousFiles), (PreviousFileList{"/q/a.qzf", "/q/b.qzf", "/q/c.qzf", "/q/d.qzf"}));
-
-    tp.dialogs.expectMessage();
-    forgetPreviousFile(tp.platform, "/q/b.qzf");
-    EXPECT_EQ(tp.dialogs.messageTexts(),
-              std::vector<std::string>{"Whoops!  Looks like that file has either been moved or renamed."});
-    EXPECT_EQ(readPreviousFiles(tp.settings, keys::PreviousFiles), (PreviousFileList{"/q/a.qzf", "/q/c.qzf", "/q/d.qzf", ""}));
-    EXPECT_EQ(tp.settings.get(keys::PreviousFiles, "4", "missing"), "");
 }

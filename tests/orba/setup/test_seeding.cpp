@@ -1,12 +1,15 @@
-#include "WindowTestSupport.h"
 
 #include "orba/prefs/LanguageTable.h"
 #include "orba/setup/frmChapters.h"
 #include "orba/state/QuizState.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QLineEdit>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>

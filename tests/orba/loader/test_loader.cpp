@@ -1,4 +1,4 @@
-#include "LoaderFixture.h"
+#include "orba/LoaderFixture.h"
 
 #include "quizfile/Cipher.h"
 #include "quizfile/Container.h"
@@ -6,6 +6,7 @@
 #include "quizfile/KeyLine.h"
 #include "quizfile/Lines.h"
 #include "skrib/text/EncryptedSave.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,6 @@
 using quizfile::LineEnds;
 
 namespace {
-
-std::string readExample()
-{
-    std::ifstream f(ORBA_SOURCE_DIR "/examples/earth-science.txt", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // A key line laid out field by field: codes for positions 6, 8, 10 and 11,
 // plain fillers elsewhere, the password stored after n = pos8 % 10 fillers.
@@ -82,7 +77,7 @@ bool isPermutation(const std::string& order, std::size_t n)
 
 TEST(Loader, WorkedExampleLoadsEveryPartOfTheGrammar)
 {
-    auto l = load(readExample());
+    auto l = load(readAll(ORBA_SOURCE_DIR "/examples/earth-science.txt"));
     const QuizState& s = l.state;
     ASSERT_EQ(l.result.outcome, LoadOutcome::Loaded) << l.result.message;
     EXPECT_EQ(l.prompts.infoShown, 1);

@@ -1,4 +1,4 @@
-#include "WindowTestSupport.h"
+#include "orba/WindowTestSupport.h"
 
 #include "orba/loader/frmFileInfo.h"
 #include "orba/loader/frmGetTime.h"
@@ -8,7 +8,9 @@
 #include "platform/units.h"
 #include "quizfile/Grammar.h"
 #include "settings/Keys.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LoaderFixture.h"
+#include "orba/LoaderFixture.h"
 
 #include "orba/setup/ScriptDump.h"
 

@@ -9,8 +9,10 @@
 #include "skrib/frmLogin.h"
 #include "skrib/frmSkrib.h"
 #include "skrib/text/ScriptText.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
-#include "ToolWindowSupport.h"
+#include "support/ToolWindowSupport.h"
+#include "support/WindowHelpers.h"
 
 #include "orba/setup/StartUp.h"
 
@@ -35,17 +37,11 @@
 
 namespace {
 
-// Answers the password dialog the next time it is up, as a person would.
-void whenLoginShown(std::function<void(frmLogin*)> act)
-{
-    whenModalShown<frmLogin>(std::move(act));
-}
-
 void typePassword(const QString& password, bool remember = false)
 {
-    whenLoginShown([password, remember](frmLogin* login) {
+    whenModalShown<frmLogin>([password, remember](frmLogin* login) {
         QTest::keyClicks(login->txtPassword, password);
-        saveToolWindowShot(login, "frmLogin");
+        saveScreenshot(login, "frmLogin");
         login->chkAutoSaveEncrypted->setChecked(remember);
         QTest::mouseClick(login->cmdOK, Qt::LeftButton);
     });
@@ -115,7 +111,7 @@ TEST(Skrib, EncryptedSaveLoadsTheSameBankInTheQuizTaker)
     EXPECT_EQ(file.rfind(std::string(quizfile::kEncryptedMagic) + "\r\n", 0), 0u);
     EXPECT_EQ(file.find("Round trip"), std::string::npos);
 
-    saveToolWindowShot(&e.window, "frmSkrib-script");
+    saveScreenshot(&e.window, "frmSkrib-script");
     std::string plainDump, secretDump, err;
     EXPECT_EQ(dumpScript(e.path("plain/quiz.txt"), 5, plainDump, err), 0) << err;
     EXPECT_EQ(dumpScript(e.path("secret/quiz.qzf"), 5, secretDump, err), 0) << err;
@@ -130,7 +126,7 @@ TEST(Skrib, EncryptedSaveLoadsTheSameBankInTheQuizTaker)
     EXPECT_EQ(other.tp.dialogs.messageTexts(), std::vector<std::string>{"Invalid Password."});
     EXPECT_TRUE(other.window.txtT->toPlainText().isEmpty());
 
-    whenLoginShown([](frmLogin* login) { QTest::mouseClick(login->cmdCancel, Qt::LeftButton); });
+    whenModalShown<frmLogin>([](frmLogin* login) { QTest::mouseClick(login->cmdCancel, Qt::LeftButton); });
     EXPECT_FALSE(other.window.openFile(e.path("secret/quiz.qzf")));
     EXPECT_EQ(other.tp.dialogs.messages().size(), 1u); // a cancelled dialog says nothing
 
@@ -200,7 +196,7 @@ TEST(Skrib, SaveEncryptedWithoutAPasswordWritesNothing)
     Editor e;
     e.window.setScriptText(kScript);
     e.state.ScriptPath = e.path("none.qzf");
-    whenLoginShown([](frmLogin* login) { QTest::mouseClick(login->cmdOK, Qt::LeftButton); });
+    whenModalShown<frmLogin>([](frmLogin* login) { QTest::mouseClick(login->cmdOK, Qt::LeftButton); });
     e.tp.dialogs.expectMessage();
     EXPECT_FALSE(e.window.SaveScript(true));
     EXPECT_EQ(e.tp.dialogs.messageTexts(), std::vector<std::string>{"You need a password to Save Encrypted."});
@@ -511,7 +507,7 @@ TEST(Skrib, AWrongOrCancelledPasswordForAnotherFileChangesNothing)
         const QString title = e.window.windowTitle();
 
         if (cancel) {
-            whenLoginShown([](frmLogin* login) { QTest::mouseClick(login->cmdCancel, Qt::LeftButton); });
+            whenModalShown<frmLogin>([](frmLogin* login) { QTest::mouseClick(login->cmdCancel, Qt::LeftButton); });
         } else {
             // B's key line presets the remember box; the typo must not become A's password.
             typePassword(QStringLiteral("alhpa"), true);
@@ -676,7 +672,7 @@ TEST(Skrib, PasswordBoxShowsStarsAndRefusesWhatAQuizFileCannotHold)
     e.state.ScriptPath = e.path("x.qzf");
     QString shown;
     bool stayedOpen = false;
-    whenLoginShown([&](frmLogin* login) {
+    whenModalShown<frmLogin>([&](frmLogin* login) {
         login->txtPassword->insert(QStringLiteral("\u5BC6\u7801")); // pasted: a key click cannot type it
         shown = login->txtPassword->displayText();
         e.tp.dialogs.expectMessage();
@@ -854,9 +850,9 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     e.window.show();
     for (QAction* a : e.window.menuBar()->actions()) {
         a->menu()->adjustSize();
-        saveToolWindowShot(a->menu(), ("menu" + a->text().remove(QLatin1Char('&')).toStdString()).c_str());
+        saveScreenshot(a->menu(), ("menu" + a->text().remove(QLatin1Char('&')).toStdString()).c_str());
     }
-    saveToolWindowShot(e.window.Toolbar1, "Toolbar1");
+    saveScreenshot(e.window.Toolbar1, "Toolbar1");
 }
 
 TEST(Skrib, AByteOrderMarkNeverShowsWhateverTextFollowsIt)

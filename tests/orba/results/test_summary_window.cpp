@@ -1,10 +1,11 @@
-#include "WindowTestSupport.h"
 
 #include "orba/prefs/LanguageTable.h"
 #include "orba/results/frmSummary.h"
 #include "orba/state/QuizState.h"
 #include "platform/units.h"
+#include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QAction>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

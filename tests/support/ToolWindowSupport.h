@@ -2,18 +2,11 @@
 
 // Small helpers of the tool-window tests.
 
-#include "support/TestFiles.h"
-#include "support/WindowHelpers.h"
-
 #include <QCoreApplication>
 #include <QPointer>
-#include <QString>
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-// With ORBA_SCREENSHOT_DIR set, keeps a picture of the window for a person to look at.
-inline void saveToolWindowShot(QWidget* window, const char* name) { saveScreenshot(window, name); }
 
 // Every control shown lies inside the window and gets at least the room it asks for.
 inline void expectTidy(QWidget& window)
