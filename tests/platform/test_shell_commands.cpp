@@ -40,8 +40,9 @@ TEST(ShellCommands, HelpAndDownloadSayWhyNothingOpened)
             EXPECT_EQ(texts[next].rfind(c.helpMessage, 0), 0u) << texts[next];
             ++next;
         }
-        if (*c.webMessage)
+        if (*c.webMessage) {
             EXPECT_EQ(texts[next], c.webMessage);
+        }
         // The help file is handed to the shell only when it exists.
         EXPECT_EQ(tp.shell.opened().size(), c.helpFile ? 2u : 1u);
     }

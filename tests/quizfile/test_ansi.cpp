@@ -52,8 +52,9 @@ TEST(Ansi, Utf8DetectionTable)
         // The one-pass conversion agrees with the check and the two-pass one.
         const auto converted = convertedFromUtf8(c.bytes);
         EXPECT_EQ(converted.has_value(), c.utf8) << c.bytes;
-        if (converted)
+        if (converted) {
             EXPECT_EQ(*converted, utf8ToAnsi(c.bytes)) << c.bytes;
+        }
     }
 }
 

@@ -34,8 +34,9 @@ public:
     OrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
     ~OrdinaryUser()
     {
-        if (switched_)
+        if (switched_) {
             EXPECT_EQ(::seteuid(0), 0);
+        }
     }
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;
@@ -181,8 +182,9 @@ TEST(SafeFile, ReadingRefusesWhatWouldWaitForever)
     for (const Case& c : cases) {
         const auto bytes = readFileBytes(c.path, c.kinds);
         EXPECT_EQ(!bytes.ok(), c.refused) << c.path;
-        if (c.refused && !bytes.ok())
+        if (c.refused && !bytes.ok()) {
             EXPECT_EQ(bytes.error(), kNotOrdinaryFileMessage) << c.path;
+        }
     }
     EXPECT_EQ(readFileBytes(plain).value(), "Q\r\n*A\r\n");
 }
