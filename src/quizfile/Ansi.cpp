@@ -98,6 +98,19 @@ bool isMultiByteUtf8(std::string_view text)
     return multiByte;
 }
 
+// The character's Windows-1252 byte, or "?" counted as unmappable.
+void appendAnsi(std::string& out, char32_t cp, std::size_t* unmappable)
+{
+    const int b = unicodeToAnsi(cp);
+    if (b >= 0) {
+        out += static_cast<char>(b);
+        return;
+    }
+    out += '?';
+    if (unmappable)
+        ++*unmappable;
+}
+
 } // namespace
 
 char16_t ansiToUnicode(unsigned char byte)
@@ -134,14 +147,7 @@ std::string utf16ToAnsi(std::u16string_view text, std::size_t* unmappable)
         // A surrogate pair is one character and becomes one '?'.
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
             ++i, cp = 0x10000;
-        const int b = unicodeToAnsi(cp);
-        if (b < 0) {
-            out += '?';
-            if (unmappable)
-                ++*unmappable;
-        } else {
-            out += static_cast<char>(b);
-        }
+        appendAnsi(out, cp, unmappable);
     }
     return out;
 }
@@ -161,14 +167,7 @@ std::string utf8ToAnsi(std::string_view utf8, std::size_t* unmappable)
             out += utf8[i++];
             continue;
         }
-        const int b = unicodeToAnsi(cp);
-        if (b < 0) {
-            out += '?';
-            if (unmappable)
-                ++*unmappable;
-        } else {
-            out += static_cast<char>(b);
-        }
+        appendAnsi(out, cp, unmappable);
         i += len;
     }
     return out;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <climits>
 #include <optional>
 
@@ -144,13 +145,10 @@ bool SettingsStore::getBool(std::string_view section, std::string_view key, bool
 
 int SettingsStore::getInt(std::string_view section, std::string_view key, int def) const
 {
-    QString value;
-    if (!readRaw(section, key, value))
+    const double number = getNumber(section, key, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(number))
         return def;
-    const std::string text = quizfile::fromQString(value);
-    if (!hasLeadingNumber(text))
-        return def;
-    const long long rounded = quizfile::roundHalfEven(quizfile::leadingNumber(text));
+    const long long rounded = quizfile::roundHalfEven(number);
     if (rounded > INT_MAX)
         return INT_MAX;
     if (rounded < INT_MIN)
