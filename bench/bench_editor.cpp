@@ -49,7 +49,7 @@ struct Fixture {
     SilentSoundPlayer sound;
     QuietSeeds seeds;
     ProgramFolder folder;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder};
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}};
     SkribState state;
     std::unique_ptr<frmSkrib> editor;
     std::string path;

@@ -61,7 +61,7 @@ void showNext(benchmark::State& st, bool dragDrop)
     SilentSoundPlayer sound;
     QuietSeeds seeds;
     ProgramFolder folder;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder};
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}};
     LanguageTable lang;
     QuizState state;
     fillQuiz(state, dragDrop);

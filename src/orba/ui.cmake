@@ -24,7 +24,7 @@ add_library(orba_ui STATIC
   results/frmSummary.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The window headers include core headers and name a settings key.
-target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform shared_ui quizfile)
+target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform platform_qt shared_ui quizfile)
 set_target_properties(orba_ui PROPERTIES AUTOMOC ON)
 
 add_executable(orba main.cpp)

@@ -23,6 +23,10 @@ struct Platform {
     SoundPlayer& sound;
     SeedSource& seeds;
     ProgramFolder& folder;
+    // The user's own data folder (native path, may not exist yet): where
+    // orba keeps the autosave of a quiz in progress. Tests point it at a
+    // folder of their own.
+    std::string userDataFolder;
     // PrintTarget, Downloader, SkinEngine and TrayIcon join here.
 
     // Starts the generator afresh: where a window would reseed from the time

@@ -17,7 +17,8 @@ TestPlatform::TestPlatform(std::uint64_t seed)
     : rng(seed)
     , settings(nativePath(dir_.filePath(QStringLiteral("ORBA.ini"))))
     , seeds(seed)
-    , platform{dialogs, shell, rng, settings, sound, seeds, folder}
+    , platform{dialogs, shell, rng, settings, sound, seeds, folder,
+               nativePath(dir_.filePath(QStringLiteral("data")))}
 {
 }
 

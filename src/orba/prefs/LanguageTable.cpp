@@ -15,6 +15,10 @@ struct Entry {
 constexpr Entry kEntries[] = {
     {"&File", {"Fichero", "Lima", "Fichier", "Datei", "Fil"}},
     {"&Open", {}},
+    {"&Save Test In Progress", {"Excepto la Prueba en Marcha", "Excepto o Teste em Andamento",
+                                "Enregistrer L'essai en Marche", "Speichern Test in Bewegung", "Lagrer Test som p\xE5g\xE5r"}},
+    {"&Load Test in Progress", {"Carga la Prueba en Marcha", "Carga o Teste em Andamento", "Charger L'essai en Marche",
+                                "Laden dem Test in Bewegung", "Laste Test som p\xE5g\xE5r"}},
     {"E&xit ORBA", {}},
     {"&Edit", {}},
     {"Open &Quiz Script Editor", {}},
@@ -68,6 +72,8 @@ constexpr Entry kEntries[] = {
     {"There's already a .qzf file with that name.", {}},
     {"Saved ORBA Quizzes", {}},
     {"There is no such quiz to open.", {}},
+    {"This saved ORBA quiz file is corrupt.", {}},
+    {"Resume the quiz you were taking?", {}},
     {"The quiz you just took will now be reset and readministered.", {}},
 };
 

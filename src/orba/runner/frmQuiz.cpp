@@ -17,6 +17,7 @@
 #include "orba/setup/PreviousFilesMenu.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
+#include "platform/qt/SafeFile.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
@@ -32,6 +33,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <filesystem>
 
 using quizfile::fromQString;
 using quizfile::toQString;
@@ -65,18 +67,35 @@ frmQuiz::~frmQuiz() = default;
 
 void frmQuiz::start()
 {
+    const bool saved = state_.WindowMode == modes::Window::LoadSavedQuiz;
+    startWindow(saved ? state_.QuizPath : std::string(), true);
+}
+
+void frmQuiz::resumeAutosave(const std::string& path)
+{
+    state_.WindowMode = modes::Window::LoadSavedQuiz;
+    state_.LoadingSavedQuiz = true;
+    startWindow(path, false);
+}
+
+void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
+{
     windowplace::restore(*this, platform_.settings, kPlaceKeys, kQuizMinWidth, kQuizMinHeight);
     setWindowTitle(toQString(programCaption() + (state_.QuizName.empty() ? "" : " - " + state_.QuizName + ".")));
     state_.resetTallies();
     if (static_cast<int>(state_.TypedAnswer.size()) <= state_.QuizLength)
         state_.createAnswerArrays(std::max(state_.QuizLength, state_.BankCount));
-    countdown_->start();
+    if (savedPath.empty())
+        countdown_->start();
     cmdSubmit->setEnabled(true);
     txtQuestion->setEnabled(true);
+    mnuFileSaveTIP->setEnabled(true);
     applyFonts();
     state_.PendingPath.clear();
-    rememberPreviousFile(platform_, state_.QuizPath);
-    previousFiles_->refresh();
+    if (rememberFile && !state_.QuizPath.empty()) {
+        rememberPreviousFile(platform_, state_.QuizPath);
+        previousFiles_->refresh();
+    }
     const std::string sounds = platform_.dataFile("~Sounds");
     rightSoundTop_ = soundTop(sounds, 'C');
     wrongSoundTop_ = soundTop(sounds, 'W');
@@ -87,9 +106,32 @@ void frmQuiz::start()
         if (platform_.dialogs.message(ask, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
             txtQuestion->setFont(namedFont("Courier New", 14, true));
     }
-    ShowNextQuestion();
+    if (savedPath.empty()) {
+        ShowNextQuestion();
+    } else {
+        const quizfile::Status loaded = loadSavedTest(savedPath);
+        state_.LoadingSavedQuiz = false;
+        if (!loaded.ok()) {
+            // Nothing is in progress to go on with: back to the open dialog.
+            platform_.dialogs.message(lang_.text(loaded.error()), MsgIcon::Warning);
+            openAnother();
+            return;
+        }
+    }
     if (!isVisible())
         show();
+    noteProgress();
+}
+
+savedtest::SubmitButton frmQuiz::submitButton() const
+{
+    return savedtest::SubmitButton{fromQString(cmdSubmit->text()), static_cast<int>(tag_)};
+}
+
+void frmQuiz::noteProgress()
+{
+    if (!summaryReached_)
+        Q_EMIT progressed();
 }
 
 // --- Window place and closing ----------------------------------------------------------------
@@ -241,8 +283,9 @@ void frmQuiz::submitClicked()
     switch (tag_) {
     case SubmitTag::Pending: SubmitAnswer(); break;
     case SubmitTag::Answered: ShowNextQuestion(); break;
-    case SubmitTag::Ended: ShowSummary(); break;
+    case SubmitTag::Ended: ShowSummary(); return;
     }
+    noteProgress();
 }
 
 void frmQuiz::SubmitAnswer()
@@ -280,6 +323,7 @@ void frmQuiz::SubmitAnswer()
 
 void frmQuiz::ShowSummary()
 {
+    summaryReached_ = true;
     countdown_->stop();
     help_->closePictures();
     const bool maximized = isMaximized();
@@ -334,6 +378,7 @@ void frmQuiz::stepTo(Step where)
         KeepPartialAnswer();
     step(state_, where);
     RedisplayQuestion();
+    noteProgress();
 }
 
 void frmQuiz::RedisplayQuestion()
@@ -376,10 +421,12 @@ void frmQuiz::TakeWindowMode()
     if (taken == ModeTaken::Review) {
         RedisplayQuestion();
     } else if (taken == ModeTaken::Retake) {
+        summaryReached_ = false;
         countdown_->start();
         cmdSubmit->setEnabled(true);
         txtQuestion->setEnabled(true);
         ShowNextQuestion();
+        noteProgress();
     }
 }
 
@@ -411,6 +458,7 @@ void frmQuiz::timeExpired()
     blank_->lock();
     essay_->lock();
     cmdSubmit->setEnabled(true);
+    noteProgress();
 }
 
 // --- Files -----------------------------------------------------------------------------------------
@@ -431,6 +479,72 @@ void frmQuiz::openAnother()
 {
     state_.PendingPath.clear();
     leaveForChapterWindow();
+}
+
+quizfile::Status frmQuiz::loadSavedTest(const std::string& path)
+{
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return quizfile::Status::failure("There is no such quiz to open.");
+    const quizfile::Result<std::string> bytes = readFileBytes(path);
+    if (!bytes)
+        return quizfile::Status::failure(std::string(savedtest::kCorruptMessage));
+    const modes::Window before = state_.WindowMode;
+    state_.WindowMode = modes::Window::SavedQuiz;
+    const quizfile::Result<savedtest::SubmitButton> submit = savedtest::read(bytes.value(), state_);
+    if (!submit) {
+        state_.WindowMode = before;
+        return quizfile::Status::failure(submit.error());
+    }
+    restoreSavedTest(submit.value());
+    return quizfile::success();
+}
+
+void frmQuiz::restoreSavedTest(const savedtest::SubmitButton& submit)
+{
+    help_->closePictures();
+    setWindowTitle(toQString(programCaption() + (state_.QuizName.empty() ? "" : " - " + state_.QuizName + ".")));
+    cmdSubmit->setEnabled(true);
+    txtQuestion->setEnabled(true);
+    mnuFileSaveTIP->setEnabled(true);
+    countdown_->stop();
+    countdown_->start();
+    summaryReached_ = false;
+    shownWrong_ = false;
+    tag_ = submit.tag == 1 ? SubmitTag::Answered : submit.tag == 2 ? SubmitTag::Ended : SubmitTag::Pending;
+    cmdSubmit->setText(toQString(submit.caption));
+    RedisplayQuestion();
+    // An ended quiz has no time left to count.
+    if (tag_ == SubmitTag::Ended)
+        countdown_->stop();
+}
+
+void frmQuiz::saveTestInProgress()
+{
+    // What the user ticked or typed but has not submitted is part of the test.
+    if (state_.ShownNumber == state_.ReachedNumber)
+        KeepPartialAnswer();
+    const std::string filter = lang_.text("Saved ORBA Quizzes") + " (*.qzp)|*.qzp";
+    const std::string path = platform_.dialogs.saveFile(lang_.text("&Save Test In Progress"), filter);
+    if (path.empty())
+        return;
+    const quizfile::Status written = writeFileSafely(path, savedtest::write(state_, submitButton()));
+    if (!written)
+        platform_.dialogs.message(written.error(), MsgIcon::Critical);
+}
+
+void frmQuiz::loadTestInProgress()
+{
+    const std::string filter = lang_.text("Saved ORBA Quizzes") + " (*.qzp)|*.qzp";
+    const std::string path = platform_.dialogs.openFile(lang_.text("&Load Test in Progress"), filter);
+    const quizfile::Status loaded = loadSavedTest(path);
+    if (!loaded) {
+        // The quiz in progress goes on as it was.
+        platform_.dialogs.message(lang_.text(loaded.error()), MsgIcon::Warning);
+        return;
+    }
+    state_.QuizPath = path;
+    noteProgress();
 }
 
 // --- Keyboard ------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "orba/runner/logic/Checking.h"
 #include "orba/runner/logic/QuizProgress.h"
 #include "orba/runner/panels/QuestionPanel.h"
+#include "orba/setup/SavedTest.h"
 #include "orba/setup/SharedMenus.h"
 
 #include <QMainWindow>
@@ -36,8 +37,16 @@ public:
     frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
     ~frmQuiz() override;
 
-    // Window load: tallies reset, place restored, the first question shown.
+    // Window load: tallies reset, place restored, the first question shown;
+    // or, when WindowMode is LoadSavedQuiz, the saved test QuizPath names
+    // goes on where it was saved.
     void start();
+    // Window load that goes on with the autosave at `path`. The autosave is
+    // not a file the user chose: it joins no list of previous files.
+    void resumeAutosave(const std::string& path);
+
+    // What the submit button shows now, as a saved test keeps it.
+    savedtest::SubmitButton submitButton() const;
 
     // Shows the window where the summary was and takes the mode it handed over.
     void returnFromSummary(const QRect& summaryGeometry);
@@ -50,6 +59,10 @@ Q_SIGNALS:
     void openAnotherWanted();
     // Exit, or the user closed the window.
     void programEndWanted();
+    // An answer was graded, a step taken or a test loaded: the quiz in
+    // progress is worth keeping as it now is. Not sent once the summary was
+    // reached, until a retake.
+    void progressed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -87,6 +100,12 @@ private:
     void pictureClosed();
     void playResponse(char kind);
     void openAnother();
+    void startWindow(const std::string& savedPath, bool rememberFile);
+    quizfile::Status loadSavedTest(const std::string& path);
+    void restoreSavedTest(const savedtest::SubmitButton& submit);
+    void saveTestInProgress();
+    void loadTestInProgress();
+    void noteProgress();
     void leaveForChapterWindow();
     void exitProgram();
     bool handleKey(QKeyEvent* key, QObject* target);
@@ -103,6 +122,8 @@ private:
     QPushButton* cmdUp = nullptr;
     QLabel* txtTally = nullptr;
     SharedMenus menus_;
+    QAction* mnuFileLoadTIP = nullptr;
+    QAction* mnuFileSaveTIP = nullptr;
     PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
     // Owned by body_, as the controls they show.
     ChoicesPanel* choices_ = nullptr;
@@ -118,6 +139,7 @@ private:
     bool shownWrong_ = false;
     bool typingKind_ = false;
     bool closingByProgram_ = false;
+    bool summaryReached_ = false;
     int rightSoundTop_ = 0;
     int wrongSoundTop_ = 0;
     SubmitTag tag_ = SubmitTag::Pending;

@@ -43,6 +43,18 @@ void frmQuiz::buildMenus()
         leaveForChapterWindow();
     });
 
+    // The saved-test commands follow Open.
+    QAction* afterOpen = menus_.mnuFile->actions().value(menus_.mnuFile->actions().indexOf(menus_.mnuFileOpen) + 1);
+    mnuFileLoadTIP = new QAction(toQString(lang_.text("&Load Test in Progress")), menus_.mnuFile);
+    mnuFileLoadTIP->setObjectName(QStringLiteral("mnuFileLoadTIP"));
+    mnuFileSaveTIP = new QAction(toQString(lang_.text("&Save Test In Progress")), menus_.mnuFile);
+    mnuFileSaveTIP->setObjectName(QStringLiteral("mnuFileSaveTIP"));
+    // Nothing to save until the quiz has started.
+    mnuFileSaveTIP->setEnabled(false);
+    menus_.mnuFile->insertActions(afterOpen, {mnuFileLoadTIP, mnuFileSaveTIP});
+    connect(mnuFileLoadTIP, &QAction::triggered, this, &frmQuiz::loadTestInProgress);
+    connect(mnuFileSaveTIP, &QAction::triggered, this, &frmQuiz::saveTestInProgress);
+
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
     connect(menus_.mnuHelpAbout, &QAction::triggered, this, [this] {

@@ -2,13 +2,20 @@
 
 #include "orba/results/frmSummary.h"
 #include "orba/runner/frmQuiz.h"
+#include "orba/prefs/LanguageTable.h"
+#include "orba/setup/AutoSave.h"
+#include "orba/setup/SavedTest.h"
 #include "orba/setup/frmChapters.h"
+#include "platform/Platform.h"
+#include "platform/qt/SafeFile.h"
 #include "orba/state/QuizState.h"
 #include "shared_ui/frmAbout.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+
+#include <filesystem>
 
 void OrbaApp::DisposeLater::operator()(QWidget* window) const
 {
@@ -19,6 +26,13 @@ void OrbaApp::DisposeLater::operator()(QWidget* window) const
 OrbaApp::OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang)
     : state_(state), platform_(platform), lang_(lang)
 {
+    if (!platform_.userDataFolder.empty())
+        autosave_ = std::make_unique<AutoSaver>(platform_.userDataFolder,
+                                                [](const std::string& path, const std::string& bytes) {
+                                                    // A failed autosave must not stop the quiz: the
+                                                    // next answer tries again.
+                                                    (void)writeFileSafely(path, bytes);
+                                                });
 }
 
 OrbaApp::~OrbaApp()
@@ -29,9 +43,49 @@ OrbaApp::~OrbaApp()
     chapters_.reset();
     // No event loop runs after this: the windows go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The autosave's last request finishes while the state is still there.
+    autosave_.reset();
 }
 
-void OrbaApp::start() { openChapters(); }
+std::string OrbaApp::autosavePath() const { return autosave_ ? autosave_->path() : std::string(); }
+
+void OrbaApp::flushAutosave()
+{
+    if (autosave_)
+        autosave_->flush();
+}
+
+void OrbaApp::start()
+{
+    if (!offerAutosave())
+        openChapters();
+}
+
+bool OrbaApp::offerAutosave()
+{
+    if (!autosave_)
+        return false;
+    const std::string path = autosave_->path();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return false;
+    // Only a quiz that can be resumed is offered; anything else is dropped.
+    const quizfile::Result<std::string> bytes = readFileBytes(path);
+    QuizState scratch;
+    if (!bytes || !savedtest::read(bytes.value(), scratch)) {
+        autosave_->remove();
+        return false;
+    }
+    const MsgAnswer answer =
+        platform_.dialogs.message(lang_.text("Resume the quiz you were taking?"), MsgIcon::Question, MsgButtons::YesNo);
+    if (answer != MsgAnswer::Yes) {
+        autosave_->remove();
+        return false;
+    }
+    makeQuizWindow();
+    quiz_->resumeAutosave(path);
+    return true;
+}
 
 void OrbaApp::openChapters()
 {
@@ -44,20 +98,35 @@ void OrbaApp::openChapters()
 void OrbaApp::startQuiz()
 {
     chapters_.reset();
+    makeQuizWindow();
+    quiz_->start();
+}
+
+void OrbaApp::makeQuizWindow()
+{
     quiz_.reset(new frmQuiz(state_, platform_, lang_));
     connect(quiz_.get(), &frmQuiz::summaryWanted, this, &OrbaApp::showSummary);
+    connect(quiz_.get(), &frmQuiz::progressed, this, [this] {
+        if (autosave_ && quiz_)
+            autosave_->save(state_, quiz_->submitButton());
+    });
     connect(quiz_.get(), &frmQuiz::openAnotherWanted, this, [this] {
+        // The quiz is left for another: its autosave goes with it.
+        if (autosave_)
+            autosave_->remove();
         quiz_.reset();
         // The chapter window runs its open dialog: let the quiz window's
         // menu command finish first.
         QTimer::singleShot(0, this, &OrbaApp::openChapters);
     });
     connect(quiz_.get(), &frmQuiz::programEndWanted, this, &OrbaApp::endProgram);
-    quiz_->start();
 }
 
 void OrbaApp::showSummary(const QRect& geometry, bool maximized)
 {
+    // The quiz is finished: nothing is left to resume.
+    if (autosave_)
+        autosave_->remove();
     summary_.reset(new frmSummary(state_, platform_, lang_));
     connect(summary_.get(), &frmSummary::returnToQuizWanted, this, &OrbaApp::returnToQuiz);
     connect(summary_.get(), &frmSummary::newQuizWanted, this, &OrbaApp::newQuiz);

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <memory>
+#include <string>
 
 struct Platform;
 struct QuizState;
@@ -16,6 +17,7 @@ class QWidget;
 class frmChapters;
 class frmQuiz;
 class frmSummary;
+class AutoSaver;
 
 class OrbaApp final : public QObject {
     Q_OBJECT
@@ -23,8 +25,15 @@ public:
     OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang);
     ~OrbaApp() override;
 
-    // Loads the chapter window, which opens PendingPath or asks for a file.
+    // Offers the quiz an earlier run left unfinished; otherwise (or when
+    // declined) loads the chapter window, which opens PendingPath or asks
+    // for a file.
     void start();
+
+    // Waits until the autosave on disk is the quiz as it now is.
+    void flushAutosave();
+    // The autosave's path; empty when the platform has no data folder.
+    std::string autosavePath() const;
 
     frmChapters* chapters() const { return chapters_.get(); }
     frmQuiz* quiz() const { return quiz_.get(); }
@@ -45,6 +54,8 @@ private:
 
     void openChapters();
     void startQuiz();
+    void makeQuizWindow();
+    bool offerAutosave();
     void showSummary(const QRect& geometry, bool maximized);
     void returnToQuiz(const QRect& geometry);
     void newQuiz();
@@ -56,5 +67,7 @@ private:
     WindowPtr<frmChapters> chapters_;
     WindowPtr<frmQuiz> quiz_;
     WindowPtr<frmSummary> summary_;
+    // Declared after the windows' state it reads; gone before the state is.
+    std::unique_ptr<AutoSaver> autosave_;
     bool ending_ = false;
 };

@@ -194,11 +194,11 @@ bool frmChapters::loadChosenFile()
         case LoadOutcome::Loaded:
             return true;
         case LoadOutcome::SavedTest:
-            // Resuming a saved test needs the quiz window; until then, say so.
-            state_.LoadingSavedQuiz = false;
-            platform_.dialogs.message("Saved tests in progress cannot be resumed by this version of ORBA yet.",
-                                      MsgIcon::Information);
-            break;
+            // The quiz window restores it (WindowMode is LoadSavedQuiz).
+            closingByProgram_ = true;
+            close();
+            Q_EMIT quizReady();
+            return false;
         case LoadOutcome::Refused:
             show();
             platform_.dialogs.message(result.message, MsgIcon::Warning);

@@ -29,7 +29,8 @@ public:
     void start();
 
 Q_SIGNALS:
-    // The quiz has been drawn and handed over.
+    // The quiz has been drawn and handed over, or a saved test was chosen
+    // (WindowMode LoadSavedQuiz) for the quiz window to restore.
     void quizReady();
     // The program is to end (no file chosen, the window closed, "Exit").
     void programEndWanted();
