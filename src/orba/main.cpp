@@ -1,7 +1,8 @@
 #include "orba/loader/FileInfoText.h"
 #include "orba/prefs/LanguageTable.h"
-#include "orba/setup/StartUp.h"
+#include "orba/setup/Autopilot.h"
 #include "orba/setup/OrbaApp.h"
+#include "orba/setup/StartUp.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
@@ -10,7 +11,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <iostream>
 
 int main(int argc, char** argv)
@@ -43,6 +46,12 @@ int main(int argc, char** argv)
 
     QtPlatform qtPlatform("ORBA");
     Platform& platform = qtPlatform.platform();
+    // Only the crash test sets this (see Autopilot.h); a person never does.
+    std::unique_ptr<Autopilot> autopilot;
+    if (const char* commands = std::getenv("ORBA_AUTOPILOT"))
+        autopilot = std::make_unique<Autopilot>(autopilotCommands(commands), platform.dialogs);
+    Platform piloted{autopilot ? static_cast<Dialogs&>(*autopilot) : platform.dialogs, platform.shell, platform.rng,
+                     platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder};
     QuizState state;
     const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
 
@@ -51,7 +60,9 @@ int main(int argc, char** argv)
         const auto absolute = std::filesystem::absolute(cl.path, ec);
         state.PendingPath = ec ? cl.path : absolute.string();
     }
-    OrbaApp orba(state, platform, lang);
+    OrbaApp orba(state, piloted, lang);
+    if (autopilot)
+        autopilot->drive(orba);
     QObject::connect(&orba, &OrbaApp::programEnded, &app, [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, &app, [&orba] { orba.start(); });
     return app.exec();

@@ -1,0 +1,59 @@
+#pragma once
+
+// A way for the crash test to drive a real orba process that has no screen
+// and no person in front of it. Inert unless the environment variable
+// ORBA_AUTOPILOT is set; it is no user feature and is not shown in --help.
+//
+// ORBA_AUTOPILOT holds commands separated by ",", carried out in order:
+//   yes | no     the answer to the next question box (Yes/OK or No/Cancel)
+//   tick N       clicks choice box N (0 = A) of the quiz window
+//   submit       clicks the submit button
+//   report       writes what the quiz window shows to standard output
+//   quit         ends the program
+// Window commands wait until the quiz window is shown. A message box that is
+// no question is answered OK and its text written to standard error.
+
+#include "platform/Dialogs.h"
+
+#include <QObject>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class OrbaApp;
+class QTimer;
+class QWidget;
+
+// The commands of an ORBA_AUTOPILOT text, blanks trimmed.
+std::deque<std::string> autopilotCommands(const std::string& text);
+
+// What the quiz window shows, one "name: value" line each: shown question
+// number, title, question, submit caption, timer, tally, ticked choices.
+std::string quizWindowReport(QWidget& quiz);
+
+class Autopilot final : public QObject, public Dialogs {
+public:
+    // Answers in place of `real`.
+    Autopilot(std::deque<std::string> commands, Dialogs& real);
+    // Starts driving `app`'s windows.
+    void drive(OrbaApp& app);
+    ~Autopilot() override;
+
+    void setOwner(QWidget* owner) override { real_.setOwner(owner); }
+    QWidget* owner() const override { return real_.owner(); }
+    MsgAnswer message(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override;
+    std::string openFile(const std::string&, const std::string&, const std::string&) override;
+    std::string saveFile(const std::string&, const std::string&, const std::string&) override;
+    std::optional<FontChoice> pickFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<std::string> browseFolder(const std::string&) override { return std::nullopt; }
+
+private:
+    void step();
+
+    std::deque<std::string> commands_;
+    Dialogs& real_;
+    OrbaApp* app_ = nullptr;
+    QTimer* timer_;
+};
