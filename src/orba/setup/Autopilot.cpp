@@ -5,6 +5,7 @@
 #include "orba/runner/frmQuiz.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTextEdit>
@@ -118,20 +119,26 @@ void Autopilot::step()
     // Answers wait for their question box.
     if (command == "yes" || command == "no")
         return;
+    if (command.rfind("click ", 0) == 0) {
+        const QString name = QString::fromStdString(trimmed(command.substr(6)));
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            auto* b = top->findChild<QAbstractButton*>(name);
+            if (b && b->isVisible() && b->isEnabled()) {
+                commands_.pop_front();
+                b->click();
+                return;
+            }
+        }
+        return;
+    }
     frmQuiz* quiz = app_->quiz();
     if (!quiz || !quiz->isVisible())
         return;
     commands_.pop_front();
-    if (command == "submit") {
-        if (auto* b = quiz->findChild<QAbstractButton*>(QStringLiteral("cmdSubmit")))
-            b->click();
-    } else if (command.rfind("tick ", 0) == 0) {
-        const QString name = QStringLiteral("chk") + QString::fromStdString(trimmed(command.substr(5)));
-        if (auto* b = quiz->findChild<QAbstractButton*>(name))
-            b->click();
-    } else if (command == "report") {
+    if (command == "report")
         std::cout << quizWindowReport(*quiz) << std::flush;
-    } else {
+    else
         std::cerr << "orba: unknown autopilot command: " << command << std::endl;
-    }
 }

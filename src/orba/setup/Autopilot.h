@@ -6,12 +6,13 @@
 //
 // ORBA_AUTOPILOT holds commands separated by ",", carried out in order:
 //   yes | no     the answer to the next question box (Yes/OK or No/Cancel)
-//   tick N       clicks choice box N (0 = A) of the quiz window
-//   submit       clicks the submit button
+//   click NAME   clicks the button (or check box) of that object name, in
+//                whichever window shows it: cmdGoQuiz, cmdQuizMe, chk1,
+//                cmdSubmit ...; waits until one is shown and enabled
 //   report       writes what the quiz window shows to standard output
 //   quit         ends the program
-// Window commands wait until the quiz window is shown. A message box that is
-// no question is answered OK and its text written to standard error.
+// A message box that is no question is answered OK and its text written to
+// standard error.
 
 #include "platform/Dialogs.h"
 
