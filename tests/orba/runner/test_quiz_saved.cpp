@@ -276,6 +276,8 @@ TEST(QuizSaved, SavedTestChosenAtStartResumesWithItsClockAndNoFeedbackMode)
         o.state.TimerSeconds = 75;
         o.state.FeedbackMode = modes::Feedback::NoFeedback;
         saved = screenOf(c);
+        // Without feedback the tally keeps the score to itself.
+        saved.tally = QStringLiteral(" Q#3.");
         o.tp.dialogs.expectSaveFile(file);
         o.action("mnuFileSaveTIP")->trigger();
         ASSERT_TRUE(exists(file));
@@ -340,8 +342,10 @@ TEST(QuizSaved, AutosaveFollowsEveryAnswerAndStepAndGoesAtTheSummary)
     EXPECT_EQ(s->ShownNumber, 2);
 
     QTest::mouseClick(c.cmdUp, Qt::LeftButton);
-    for (int q = 3; q <= 5; ++q)
+    for (int q = 3; q <= 4; ++q)
         o.answer(c, true);
+    Orba::tick(c, QStringLiteral("yes"));
+    o.submit(c);
     ASSERT_EQ(c.cmdSubmit->text(), QStringLiteral("View Summary"));
     EXPECT_TRUE(o.autosaved()); // ended, but the summary is not reached yet
     o.submit(c);
