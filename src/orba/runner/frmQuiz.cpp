@@ -120,6 +120,9 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
     }
     if (!isVisible())
         show();
+    // The restore may have shown the window while layout was suspended.
+    if (!savedPath.empty())
+        layoutQuestion();
     noteProgress();
 }
 

@@ -10,6 +10,7 @@
 #include "orba/setup/SavedTest.h"
 #include "orba/setup/frmChapters.h"
 #include "orba/state/QuizState.h"
+#include "platform/qt/QtDialogs.h"
 #include "settings/Keys.h"
 #include "support/TestFiles.h"
 #include "support/TestPlatform.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -288,6 +290,10 @@ TEST(QuizSaved, SavedTestChosenAtStartResumesWithItsClockAndNoFeedbackMode)
     const frmQuizTestPeer c(*o.app->quiz());
     EXPECT_TRUE(o.app->quiz()->isVisible());
     expectSameScreen(screenOf(c), saved);
+    // Laid out as a window shown afresh: the question across the top, the
+    // buttons along the bottom.
+    EXPECT_GT(c.txtQuestion->width(), o.app->quiz()->width() / 2);
+    EXPECT_GT(c.cmdSubmit->y(), o.app->quiz()->height() / 2);
     EXPECT_TRUE(c.txtTimr->isVisible());
     EXPECT_EQ(c.txtTimr->text(), QStringLiteral("1:15"));
     EXPECT_TRUE(c.Timer1->isActive());
@@ -435,4 +441,35 @@ TEST(QuizSaved, UnreadableAutosaveIsDroppedWithoutAsking)
     app.flushAutosave();
     EXPECT_TRUE(tp.dialogs.messages().empty());
     EXPECT_FALSE(exists(app.autosavePath()));
+}
+
+// The offer in the program's own message box, answered with its Yes button.
+TEST(QuizSaved, ResumeOfferInTheRealMessageBoxYesResumes)
+{
+    TestPlatform tp;
+    {
+        QuizState state;
+        LanguageTable lang;
+        OrbaApp app(state, tp.platform, lang);
+        state.PendingPath = writeFile(tp.dir(), "five.txt", kScript);
+        app.start();
+        ASSERT_NE(app.chapters(), nullptr);
+        QTest::mouseClick(app.chapters()->cmdQuizMe, Qt::LeftButton);
+    }
+    QtDialogs real;
+    Platform platform{real, tp.shell, tp.rng, tp.settings, tp.sound, tp.seeds, tp.folder, tp.platform.userDataFolder};
+    QuizState state;
+    LanguageTable lang;
+    OrbaApp app(state, platform, lang);
+    QString asked;
+    whenModalShown<QMessageBox>([&asked](QMessageBox* box) {
+        asked = box->text();
+        saveScreenshot(box, "resume-question");
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    app.start();
+    EXPECT_EQ(asked, QStringLiteral("Resume the quiz you were taking?"));
+    ASSERT_NE(app.quiz(), nullptr);
+    EXPECT_TRUE(app.quiz()->isVisible());
+    EXPECT_EQ(state.ReachedNumber, 1);
 }
