@@ -190,21 +190,30 @@ TEST(Chapters, OpenDialogAndItsEndings)
     ChapterWindow w;
     const std::string good = w.file("good.qzf", "Q\r\n*a\r\nb\r\n");
     const std::string corrupt = w.file("bad.qzf", std::string(quizfile::kEncryptedMagic) + "\r\nshort\r\n");
-    const std::string saved = w.file("half.qzp", "x");
     w.tp.dialogs.expectOpenFile(corrupt);
-    w.tp.dialogs.expectMessage();
-    w.tp.dialogs.expectOpenFile(saved);
     w.tp.dialogs.expectMessage();
     w.tp.dialogs.expectOpenFile(good);
     w.window.start();
-    ASSERT_EQ(w.tp.dialogs.openFiles().size(), 3u);
+    ASSERT_EQ(w.tp.dialogs.openFiles().size(), 2u);
     EXPECT_EQ(w.tp.dialogs.openFiles()[0].title, "Open ORBA Files");
     EXPECT_EQ(w.tp.dialogs.openFiles()[0].filter, "ORBA Files (*.qzf;*.qzp)|*.qzf;*.qzp|");
-    ASSERT_EQ(w.tp.dialogs.messages().size(), 2u);
+    ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
     EXPECT_EQ(w.tp.dialogs.messages()[0].text, "Encrypted File is Corrupt.");
     EXPECT_EQ(w.state.QuizPath, good);
     EXPECT_EQ(w.state.BankCount, 1);
     EXPECT_EQ(w.programEnd, 0);
+
+    // A saved test is not read here: it goes to the quiz window to restore.
+    ChapterWindow resumed;
+    const std::string saved = resumed.file("half.qzp", "x");
+    resumed.tp.dialogs.expectOpenFile(saved);
+    resumed.window.start();
+    EXPECT_EQ(resumed.quizReady, 1);
+    EXPECT_EQ(resumed.state.WindowMode, modes::Window::LoadSavedQuiz);
+    EXPECT_TRUE(resumed.state.LoadingSavedQuiz);
+    EXPECT_EQ(resumed.state.QuizPath, saved);
+    EXPECT_TRUE(resumed.tp.dialogs.messages().empty());
+    EXPECT_EQ(resumed.programEnd, 0);
 
     ChapterWindow cancelled;
     cancelled.tp.dialogs.expectOpenFile("");
