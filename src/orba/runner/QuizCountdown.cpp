@@ -56,5 +56,7 @@ void QuizCountdown::tick()
     if (secondsLeft_ == 0) {
         stop();
         Q_EMIT expired();
+        return;
     }
+    Q_EMIT ticked(secondsLeft_);
 }

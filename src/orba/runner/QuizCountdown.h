@@ -27,6 +27,8 @@ public:
 Q_SIGNALS:
     // The time has run out; sent once.
     void expired();
+    // A second was counted; secondsLeft is what remains.
+    void ticked(int secondsLeft);
 
 private:
     int& secondsLeft_;

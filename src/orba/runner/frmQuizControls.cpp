@@ -33,6 +33,13 @@
 
 using quizfile::toQString;
 
+namespace {
+
+// How often a running clock refreshes the autosave between answers.
+constexpr int kAutosaveEverySeconds = 10;
+
+} // namespace
+
 void frmQuiz::buildMenus()
 {
     menus_ = buildSharedMenus(*menuBar(), *this, platform_, lang_);
@@ -130,6 +137,11 @@ void frmQuiz::buildControls(const QuizParts& parts)
 
     countdown_ = new QuizCountdown(state_.TimerSeconds, *body_);
     connect(countdown_, &QuizCountdown::expired, this, &frmQuiz::timeExpired);
+    connect(countdown_, &QuizCountdown::ticked, this, [this](int secondsLeft) {
+        // A crash then costs the student at most this many seconds.
+        if (secondsLeft % kAutosaveEverySeconds == 0)
+            noteProgress();
+    });
 
     txtQuestion->installEventFilter(this);
     body_->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -472,4 +473,31 @@ TEST(QuizSaved, ResumeOfferInTheRealMessageBoxYesResumes)
     ASSERT_NE(app.quiz(), nullptr);
     EXPECT_TRUE(app.quiz()->isVisible());
     EXPECT_EQ(state.ReachedNumber, 1);
+}
+
+TEST(QuizSaved, RunningClockRefreshesTheAutosaveEveryTenSeconds)
+{
+    Orba o;
+    o.tp.settings.set(keys::AutoHelp, false);
+    const std::string file = writeFile(o.tp.dir(), "timed.txt", std::string("TIME: 1:05\r\n") + kScript);
+    whenModalShown<QDialog>([](QDialog* info) {
+        if (auto* go = info->findChild<QPushButton*>(QStringLiteral("cmdGoQuiz")))
+            QTest::mouseClick(go, Qt::LeftButton);
+    });
+    o.launch(file);
+    ASSERT_NE(o.app->chapters(), nullptr);
+    QTest::mouseClick(o.app->chapters()->cmdQuizMe, Qt::LeftButton);
+    ASSERT_NE(o.app->quiz(), nullptr);
+    frmQuizTestPeer c(*o.app->quiz());
+    ASSERT_EQ(o.autosaved()->TimerSeconds, 65);
+    struct Step {
+        int ticks;
+        int saved; // seconds the autosave holds afterwards
+    };
+    // 65 -> 61: no tenth second yet; 60 is one; 51 is not; 50 is.
+    for (const Step& k : {Step{4, 65}, Step{1, 60}, Step{9, 60}, Step{1, 50}}) {
+        for (int i = 0; i < k.ticks; ++i)
+            c.Timer1_Timer();
+        EXPECT_EQ(o.autosaved()->TimerSeconds, k.saved) << "at " << o.state.TimerSeconds;
+    }
 }
