@@ -35,6 +35,8 @@ const InputFolder kFolders[] = {
     {"LoaderRegressions", "regressions/loader", runLoaderHarness, true},
     {"ContainerCorpus", "corpus/container", runContainerHarness, false},
     {"ContainerRegressions", "regressions/container", runContainerHarness, true},
+    {"SavedTestCorpus", "corpus/saved_test", runSavedTestHarness, false},
+    {"SavedTestRegressions", "regressions/saved_test", runSavedTestHarness, true},
 };
 
 void PrintTo(const InputFolder& f, std::ostream* os) { *os << f.folder; }
