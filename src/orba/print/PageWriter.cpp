@@ -158,8 +158,10 @@ std::vector<PageWriter::Line> PageWriter::wrapLines(std::string_view text, Label
         x2 = wrapIndent_ ? at("XXXXXXXX(A) ") : m;
         break;
     case LabelKind::Blank:
+        // A blank pushed off its line by the text before it starts again
+        // under the question, not in the margin.
         x1 = at("XXXX");
-        x2 = 0;
+        x2 = x1;
         break;
     case LabelKind::Other:
         break;

@@ -107,7 +107,7 @@ std::string repeat(const std::string &word, int times)
 } // namespace
 
 // Margin 13, 3 units a character: a question starts at 25 (54 characters to
-// the margin), a choice at 37 and continues at 49, a blank continues at 0.
+// the margin), a choice at 37 and continues at 49.
 TEST(PrintWrap, LinesAndIndents)
 {
     struct Line {
@@ -140,8 +140,8 @@ TEST(PrintWrap, LinesAndIndents)
         {"choice indents", ten + "end", LabelKind::Choice, true, {{37, ten}, {49, "end"}}},
         {"choice continues at the margin with indent off", ten + "end", LabelKind::Choice, false,
          {{37, ten}, {13, "end"}}},
-        {"blank continues at the edge", repeat("abcd ", 11) + "x", LabelKind::Blank, true,
-         {{25, repeat("abcd ", 10)}, {0, "abcd x"}}},
+        {"a blank continues at the question indent", "Arrange: " + repeat("_", 54), LabelKind::Blank, false,
+         {{25, "Arrange: "}, {25, repeat("_", 54)}}},
     };
     for (const Case &c : cases) {
         Printout out;
