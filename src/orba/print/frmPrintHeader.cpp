@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using quizfile::fromQString;
 using quizfile::toQString;
 
@@ -356,7 +358,9 @@ print::PrintOptions frmPrintHeader::options() const
     }
     for (std::size_t i = 0; i < 4; ++i) {
         o.fonts[i].name = fromQString(txtFontName[i]->text());
-        o.fonts[i].size = quizfile::leadingNumber(fromQString(txtFontSize[i]->text()));
+        // 0 (or less) leaves the size alone; anything else is held to a size a page can hold.
+        const double size = quizfile::leadingNumber(fromQString(txtFontSize[i]->text()));
+        o.fonts[i].size = size > 0 ? std::clamp(size, keys::MinFontSize, keys::MaxFontSize) : 0;
     }
     o.blanksAlign = optSBA[1]->isChecked() ? print::StudentBlanksAlign::Right : print::StudentBlanksAlign::Left;
     o.marginIndex = marginIndex_;

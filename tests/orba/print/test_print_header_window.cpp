@@ -249,6 +249,8 @@ TEST(PrintHeaderWindow, UserSettingsWrittenElsewhereAreReadSafely)
     s.save(keys::PrintSet, "optBLF0", "-1");
     s.save(keys::PrintSet, "optWI0", "1");
     s.save(keys::PrintSet, "chkT0", "0");
+    s.save(keys::PrintSet, "txtFS1", "1e308");
+    s.save(keys::PrintSet, "txtFS2", "-3");
     p.click(w.optM[2]);
     p.click(w.cmdSetting[0]);
     EXPECT_TRUE(w.optSBA[0]->isChecked());
@@ -260,6 +262,9 @@ TEST(PrintHeaderWindow, UserSettingsWrittenElsewhereAreReadSafely)
     // Keys not in the store read as their defaults.
     EXPECT_EQ(w.txtTitle[2]->text(), kNameLine);
     EXPECT_EQ(w.txtFontSize[0]->text(), QStringLiteral("20"));
+    // Sizes no page can hold are held to what one can; none stays none.
+    EXPECT_EQ(w.options().fonts[1].size, keys::MaxFontSize);
+    EXPECT_EQ(w.options().fonts[2].size, 0);
 }
 
 TEST(PrintHeaderWindow, MarginOptions)
