@@ -1,11 +1,14 @@
 #include "orba/loader/FileInfoText.h"
+#include "orba/print/PrintCommand.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/setup/Autopilot.h"
 #include "orba/setup/OrbaApp.h"
 #include "orba/setup/StartUp.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtPrintTarget.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -33,6 +36,19 @@ int main(int argc, char** argv)
         std::string out, err;
         const int code = dumpScript(cl.path, cl.seed, out, err);
         std::cout << out;
+        std::cerr << err;
+        return code;
+    }
+    case CommandLine::Mode::Print: {
+        // Fonts and printers need a Qt application; with no screen at all the
+        // command line still prints.
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QtDialogs dialogs;
+        QtPrintTarget target(dialogs);
+        std::string err;
+        const int code = printFromCommandLine(cl, target, err);
         std::cerr << err;
         return code;
     }
