@@ -18,38 +18,50 @@ QtPrintCanvas::QtPrintCanvas(QPagedPaintDevice& device, QPainter* painter)
 {
 }
 
-const QFontMetricsF& QtPrintCanvas::metrics(const std::string& fontName, double size) const
+QtPrintCanvas::Font& QtPrintCanvas::fontFor(const std::string& fontName, double size) const
 {
-    if (!metrics_ || fontName != fontName_ || size != fontSize_) {
-        fontName_ = fontName;
-        fontSize_ = size;
-        font_ = QFont();
-        if (!fontName.empty())
-            font_.setFamily(quizfile::toQString(fontName));
-        if (size > 0)
-            font_.setPointSizeF(size);
-        metrics_.emplace(font_, &device_);
-    }
-    return *metrics_;
+    for (const auto& f : fonts_)
+        if (f->name == fontName && f->size == size)
+            return *f;
+    QFont font;
+    if (!fontName.empty())
+        font.setFamily(quizfile::toQString(fontName));
+    if (size > 0)
+        font.setPointSizeF(size);
+    // Without kerning a text is exactly as wide as its characters, so it is
+    // measured character by character, and printed no wider than measured.
+    font.setKerning(false);
+    auto f = std::make_unique<Font>(Font{fontName, size, font, QFontMetricsF(font, &device_), {}});
+    f->advance.fill(-1);
+    fonts_.push_back(std::move(f));
+    return *fonts_.back();
 }
 
 double QtPrintCanvas::textWidth(std::string_view text, const std::string& fontName, double size) const
 {
-    return metrics(fontName, size).horizontalAdvance(quizfile::toQString(text)) / unitX_;
+    Font& f = fontFor(fontName, size);
+    double width = 0;
+    for (const char c : text) {
+        double& advance = f.advance[static_cast<unsigned char>(c)];
+        if (advance < 0)
+            advance = f.metrics.horizontalAdvance(QChar(quizfile::ansiToUnicode(static_cast<unsigned char>(c))));
+        width += advance;
+    }
+    return width / unitX_;
 }
 
 double QtPrintCanvas::lineHeight(const std::string& fontName, double size) const
 {
-    return metrics(fontName, size).height() / unitY_;
+    return fontFor(fontName, size).metrics.height() / unitY_;
 }
 
 void QtPrintCanvas::drawText(double x, double y, std::string_view text, const std::string& fontName, double size)
 {
     if (!painter_)
         return;
-    const QFontMetricsF& fm = metrics(fontName, size);
-    painter_->setFont(font_);
-    painter_->drawText(QPointF(x * unitX_, y * unitY_ + fm.ascent()), quizfile::toQString(text));
+    const Font& f = fontFor(fontName, size);
+    painter_->setFont(f.font);
+    painter_->drawText(QPointF(x * unitX_, y * unitY_ + f.metrics.ascent()), quizfile::toQString(text));
 }
 
 void QtPrintCanvas::newPage()

@@ -9,8 +9,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 
-#include <optional>
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -30,16 +32,22 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    const QFontMetricsF& metrics(const std::string& fontName, double size) const;
+    struct Font {
+        std::string name;
+        double size;
+        QFont font;
+        QFontMetricsF metrics;
+        // Advance of each Windows-1252 byte, measured when first needed.
+        std::array<double, 256> advance;
+    };
+    Font& fontFor(const std::string& fontName, double size) const;
 
     QPagedPaintDevice& device_;
     QPainter* painter_;
     double unitX_; // device pixels per page unit across
     double unitY_; // and down
     bool failed_ = false;
-    // The font last asked for: a layout asks for the same few fonts over and over.
-    mutable std::string fontName_;
-    mutable double fontSize_ = -1;
-    mutable QFont font_;
-    mutable std::optional<QFontMetricsF> metrics_;
+    // A layout asks for the same few fonts, and measures the same
+    // characters, over and over.
+    mutable std::vector<std::unique_ptr<Font>> fonts_;
 };

@@ -75,6 +75,8 @@ TEST(QtPrintTarget, PageUnitsMapOntoThePrintableAreaAndTextsMeasureAsTheyPrint)
         canvas.drawText(100, 140, "MIDDLE", "Courier New", 9);
         canvas.newPage();
         canvas.drawText(200 - canvas.textWidth("RIGHT", "Courier New", 9), 270, "RIGHT", "Courier New", 9);
+        // Kerning pairs in a proportional font: printed as wide as measured.
+        canvas.drawText(200 - canvas.textWidth("AVAWAVATAR", "Arial", 20), 200, "AVAWAVATAR", "Arial", 20);
     });
     ASSERT_TRUE(done) << done.error();
 
@@ -99,6 +101,9 @@ TEST(QtPrintTarget, PageUnitsMapOntoThePrintableAreaAndTextsMeasureAsTheyPrint)
     EXPECT_EQ(right->page, 2);
     EXPECT_NEAR(right->xMax, layout.pageWidth - EdgePt, 1.5);
     EXPECT_NEAR(right->yMin, EdgePt + 270 * down, 2.5);
+    const Word* kerned = find(layout, QStringLiteral("AVAWAVATAR"));
+    ASSERT_TRUE(kerned);
+    EXPECT_NEAR(kerned->xMax, layout.pageWidth - EdgePt, 1.5);
 }
 
 TEST(QtPrintTarget, APdfThatCannotBeWrittenNamesTheFileAndLeavesNothing)
