@@ -22,7 +22,9 @@ add_library(orba_ui STATIC
   runner/panels/FlashCardPanel.cpp
   runner/frmQuiz.cpp
   runner/frmQuizControls.cpp
-  results/frmSummary.cpp)
+  runner/frmQuizPrint.cpp
+  results/frmSummary.cpp
+  print/frmPrintHeader.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The window headers include core headers and name a settings key.
 target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform platform_qt shared_ui quizfile)

@@ -128,10 +128,42 @@ inline constexpr Setting<int> EssayAlign = keys::EssayAlign;
 } // namespace fontsDialog
 
 // "PrintSet": written only by "Save User Settings" and read only by "Load
-// User Settings" of the print options.
-inline constexpr std::array<std::string_view, 21> PrintSetKeys = {
-    "chkT0", "txtFN0", "txtFS0", "chkT1", "txtT1",  "txtFN1", "txtFS1",  "optSBA1", "chkT2",  "txtT2", "txtFN2",
-    "txtFS2", "chkT3", "txtT3", "txtFN3", "txtFS3", "chkT4",  "optM",    "optBLF0", "optAK0", "optWI0"};
+// User Settings" of the print options; the defaults are also what "Load
+// Default Settings" sets. Check boxes are "0"/"1"; the keys ending in "0"
+// hold the index of the chosen option button; sizes are number texts.
+namespace printSet {
+inline constexpr Setting<int> chkT0{PrintSet, "chkT0", 1};
+inline constexpr Setting<std::string_view> txtFN0{PrintSet, "txtFN0", "Arial"};
+inline constexpr Setting<std::string_view> txtFS0{PrintSet, "txtFS0", "20"};
+inline constexpr Setting<int> chkT1{PrintSet, "chkT1", 0};
+inline constexpr Setting<std::string_view> txtT1{PrintSet, "txtT1", ""};
+inline constexpr Setting<std::string_view> txtFN1{PrintSet, "txtFN1", "Arial"};
+inline constexpr Setting<std::string_view> txtFS1{PrintSet, "txtFS1", "14"};
+// True: the student blanks go on the right side of the page.
+inline constexpr Setting<bool> optSBA1{PrintSet, "optSBA1", true, BoolForm::TrueFalse};
+inline constexpr Setting<int> chkT2{PrintSet, "chkT2", 1};
+inline constexpr Setting<std::string_view> txtT2{PrintSet, "txtT2", "Name: _______________________________________"};
+inline constexpr Setting<std::string_view> txtFN2{PrintSet, "txtFN2", "Courier New"};
+inline constexpr Setting<std::string_view> txtFS2{PrintSet, "txtFS2", "9"};
+inline constexpr Setting<int> chkT3{PrintSet, "chkT3", 1};
+inline constexpr Setting<std::string_view> txtT3{PrintSet, "txtT3", "Date: ______________________    Period: _____"};
+inline constexpr Setting<std::string_view> txtFN3{PrintSet, "txtFN3", "Courier New"};
+inline constexpr Setting<std::string_view> txtFS3{PrintSet, "txtFS3", "9"};
+inline constexpr Setting<int> chkT4{PrintSet, "chkT4", 0};
+inline constexpr Setting<int> optM{PrintSet, "optM", 4};
+inline constexpr Setting<int> optBLF0{PrintSet, "optBLF0", 0};
+inline constexpr Setting<int> optAK0{PrintSet, "optAK0", 0};
+inline constexpr Setting<int> optWI0{PrintSet, "optWI0", 0};
+
+// Per header row 0..4: its check box, and its stored text where it has one
+// (the title comes from the quiz, row 4's text is never kept).
+inline constexpr std::array<Setting<int>, 5> chkT{chkT0, chkT1, chkT2, chkT3, chkT4};
+// The stored texts of rows 1..3.
+inline constexpr std::array<Setting<std::string_view>, 3> txtT{txtT1, txtT2, txtT3};
+// Per font row 0..3: name and size.
+inline constexpr std::array<Setting<std::string_view>, 4> txtFN{txtFN0, txtFN1, txtFN2, txtFN3};
+inline constexpr std::array<Setting<std::string_view>, 4> txtFS{txtFS0, txtFS1, txtFS2, txtFS3};
+} // namespace printSet
 
 // "PreviousFiles" and "EditorPreviousFiles": entry n (1..4) is key n, "1" the newest.
 inline constexpr int PreviousFileCount = 4;

@@ -87,9 +87,7 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
         state_.createAnswerArrays(std::max(state_.QuizLength, state_.BankCount));
     if (savedPath.empty())
         countdown_->start();
-    cmdSubmit->setEnabled(true);
-    txtQuestion->setEnabled(true);
-    mnuFileSaveTIP->setEnabled(true);
+    enableQuizCommands();
     applyFonts();
     state_.PendingPath.clear();
     if (rememberFile && !state_.QuizPath.empty()) {
@@ -426,8 +424,7 @@ void frmQuiz::TakeWindowMode()
     } else if (taken == ModeTaken::Retake) {
         summaryReached_ = false;
         countdown_->start();
-        cmdSubmit->setEnabled(true);
-        txtQuestion->setEnabled(true);
+        enableQuizCommands();
         ShowNextQuestion();
         noteProgress();
     }
@@ -507,9 +504,7 @@ void frmQuiz::restoreSavedTest(const savedtest::SubmitButton& submit)
 {
     help_->closePictures();
     setWindowTitle(toQString(programCaption() + (state_.QuizName.empty() ? "" : " - " + state_.QuizName + ".")));
-    cmdSubmit->setEnabled(true);
-    txtQuestion->setEnabled(true);
-    mnuFileSaveTIP->setEnabled(true);
+    enableQuizCommands();
     countdown_->stop();
     countdown_->start();
     summaryReached_ = false;

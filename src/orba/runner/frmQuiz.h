@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orba/print/PrintOptions.h"
 #include "orba/runner/logic/Checking.h"
 #include "orba/runner/logic/QuizProgress.h"
 #include "orba/runner/panels/QuestionPanel.h"
@@ -7,6 +8,7 @@
 #include "orba/setup/SharedMenus.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -26,6 +28,7 @@ class QuizCountdown;
 class PreviousFilesMenu;
 class QuizHelp;
 class frmAbout;
+class frmPrintHeader;
 
 // The quiz window: one question at a time, shown by the panel of its layout;
 // submitting grades it, the step buttons page back and forth, and the summary
@@ -63,6 +66,9 @@ Q_SIGNALS:
     // progress is worth keeping as it now is. Not sent once the summary was
     // reached, until a retake.
     void progressed();
+    // "Print It Up!!! " in the print options window: print the quiz in
+    // its PrintMode with these options.
+    void printRequested(const print::PrintOptions& options);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +84,10 @@ private:
 
     void buildControls(const QuizParts& parts);
     void buildMenus();
+    void buildPrintMenu();
+    void openPrintWindow(int index);
+    // The quiz has started: answering, saving and printing are open.
+    void enableQuizCommands();
     void applyFonts();
     void saveWindowPlace();
     void layoutQuestion();
@@ -124,6 +134,9 @@ private:
     SharedMenus menus_;
     QAction* mnuFileLoadTIP = nullptr;
     QAction* mnuFileSaveTIP = nullptr;
+    // "Print &Test", "Print Answer &Key", "&Print Both".
+    std::array<QAction*, 3> mnuFilePrint{};
+    QPointer<frmPrintHeader> printHeader_;
     PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
     // Owned by body_, as the controls they show.
     ChoicesPanel* choices_ = nullptr;

@@ -61,6 +61,7 @@ void frmQuiz::buildMenus()
     menus_.mnuFile->insertActions(afterOpen, {mnuFileLoadTIP, mnuFileSaveTIP});
     connect(mnuFileLoadTIP, &QAction::triggered, this, &frmQuiz::loadTestInProgress);
     connect(mnuFileSaveTIP, &QAction::triggered, this, &frmQuiz::saveTestInProgress);
+    buildPrintMenu();
 
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
