@@ -67,7 +67,8 @@ int main(int argc, char** argv)
     if (const char* commands = std::getenv("ORBA_AUTOPILOT"))
         autopilot = std::make_unique<Autopilot>(autopilotCommands(commands), platform.dialogs);
     Platform piloted{autopilot ? static_cast<Dialogs&>(*autopilot) : platform.dialogs, platform.shell, platform.rng,
-                     platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder};
+                     platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder,
+                     platform.printer};
     QuizState state;
     const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
 
