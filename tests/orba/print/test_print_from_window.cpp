@@ -1,6 +1,7 @@
 // "Print It Up!!! " in the print options window, all the way to the printer.
 
 #include "orba/prefs/LanguageTable.h"
+#include "orba/print/PrintQuiz.h"
 #include "orba/print/frmPrintHeader.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/setup/OrbaApp.h"
@@ -101,4 +102,17 @@ TEST(PrintFromWindow, AFailedPrintSaysWhyAndABackedOutOneSaysNothing)
         EXPECT_TRUE(road.tp.dialogs.messages().empty());
         EXPECT_TRUE(road.tp.printer.pages.empty());
     }
+}
+
+TEST(PrintFromWindow, ThePreviewShowsTheQuizInItsPrintMode)
+{
+    PrintRoad road;
+    road.state.PrintMode = modes::Print::AnswerKey;
+    print::PrintOptions options;
+    options.lineText[0] = "Plants";
+    print::previewQuiz(road.state, options, road.tp.platform);
+    EXPECT_EQ(road.tp.printer.where, RecordingPrintTarget::Where::Preview);
+    ASSERT_EQ(road.tp.printer.pages.size(), 1u);
+    EXPECT_NE(road.tp.printer.pages[0].joined().find("Answer Key"), std::string::npos);
+    EXPECT_EQ(road.tp.printer.jobName, "plants - Answer Key");
 }
