@@ -3,6 +3,7 @@
 // Dialogs and shell that answer at once, for benchmarks that drive windows.
 
 #include "platform/Dialogs.h"
+#include "platform/PrintTarget.h"
 #include "platform/SeedSource.h"
 #include "platform/Shell.h"
 
@@ -26,6 +27,16 @@ class QuietShell final : public Shell {
 public:
     bool openDocument(const std::string&) override { return true; }
     bool startProgram(const std::string&, const QStringList&) override { return true; }
+};
+
+// Prints nothing: the benchmarks never print.
+class QuietPrinter final : public PrintTarget {
+public:
+    bool hasPrinter() const override { return false; }
+    quizfile::Result<PrintDone> print(const std::string&, const PaintPages&) override { return PrintDone::Cancelled; }
+    quizfile::Status printToDefaultPrinter(const std::string&, const PaintPages&) override { return quizfile::success(); }
+    quizfile::Status printToPdf(const std::string&, const std::string&, const PaintPages&) override { return quizfile::success(); }
+    void preview(const std::string&, const PaintPages&) override {}
 };
 
 // The same seed at every reseed, so that every run draws alike.

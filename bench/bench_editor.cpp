@@ -49,7 +49,8 @@ struct Fixture {
     SilentSoundPlayer sound;
     QuietSeeds seeds;
     ProgramFolder folder;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}};
+    QuietPrinter printer;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer};
     SkribState state;
     std::unique_ptr<frmSkrib> editor;
     std::string path;

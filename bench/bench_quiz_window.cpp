@@ -61,7 +61,8 @@ void showNext(benchmark::State& st, bool dragDrop)
     SilentSoundPlayer sound;
     QuietSeeds seeds;
     ProgramFolder folder;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}};
+    QuietPrinter printer;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer};
     LanguageTable lang;
     QuizState state;
     fillQuiz(state, dragDrop);

@@ -1,11 +1,14 @@
 #include "orba/loader/FileInfoText.h"
+#include "orba/print/PrintCommand.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/setup/Autopilot.h"
 #include "orba/setup/OrbaApp.h"
 #include "orba/setup/StartUp.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
+#include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtPrintTarget.h"
 #include "settings/Keys.h"
 
 #include <QApplication>
@@ -36,6 +39,19 @@ int main(int argc, char** argv)
         std::cerr << err;
         return code;
     }
+    case CommandLine::Mode::Print: {
+        // Fonts and printers need a Qt application; with no screen at all the
+        // command line still prints.
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QtDialogs dialogs;
+        QtPrintTarget target(dialogs);
+        std::string err;
+        const int code = printFromCommandLine(cl, target, err);
+        std::cerr << err;
+        return code;
+    }
     case CommandLine::Mode::Run:
         break;
     }
@@ -51,7 +67,8 @@ int main(int argc, char** argv)
     if (const char* commands = std::getenv("ORBA_AUTOPILOT"))
         autopilot = std::make_unique<Autopilot>(autopilotCommands(commands), platform.dialogs);
     Platform piloted{autopilot ? static_cast<Dialogs&>(*autopilot) : platform.dialogs, platform.shell, platform.rng,
-                     platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder};
+                     platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder,
+                     platform.printer};
     QuizState state;
     const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
 

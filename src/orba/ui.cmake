@@ -24,7 +24,8 @@ add_library(orba_ui STATIC
   runner/frmQuizControls.cpp
   runner/frmQuizPrint.cpp
   results/frmSummary.cpp
-  print/frmPrintHeader.cpp)
+  print/frmPrintHeader.cpp
+  print/PrintQuiz.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The window headers include core headers and name a settings key.
 target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform platform_qt shared_ui quizfile)

@@ -5,6 +5,7 @@
 // build their own (TestPlatform).
 
 #include "platform/Dialogs.h"
+#include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
 #include "platform/Shell.h"
@@ -27,7 +28,8 @@ struct Platform {
     // orba keeps the autosave of a quiz in progress. Tests point it at a
     // folder of their own.
     std::string userDataFolder;
-    // PrintTarget, Downloader, SkinEngine and TrayIcon join here.
+    PrintTarget& printer;
+    // Downloader, SkinEngine and TrayIcon join here.
 
     // Starts the generator afresh: where a window would reseed from the time
     // of day, it asks the seed source instead and never reads the clock.

@@ -18,7 +18,7 @@ TestPlatform::TestPlatform(std::uint64_t seed)
     , settings(nativePath(dir_.filePath(QStringLiteral("ORBA.ini"))))
     , seeds(seed)
     , platform{dialogs, shell, rng, settings, sound, seeds, folder,
-               nativePath(dir_.filePath(QStringLiteral("data")))}
+               nativePath(dir_.filePath(QStringLiteral("data"))), printer}
 {
 }
 

@@ -14,6 +14,7 @@
 #include "platform/SeedSource.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
+#include "support/RecordingPrintTarget.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
@@ -66,6 +67,7 @@ public:
     RecordingSoundPlayer sound;
     FixedSeedSource seeds;
     ProgramFolder folder;
+    RecordingPrintTarget printer;
     Platform platform;
 };
 

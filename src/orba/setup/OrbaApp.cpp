@@ -1,5 +1,6 @@
 #include "orba/setup/OrbaApp.h"
 
+#include "orba/print/PrintQuiz.h"
 #include "orba/results/frmSummary.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/prefs/LanguageTable.h"
@@ -120,6 +121,8 @@ void OrbaApp::makeQuizWindow()
         QTimer::singleShot(0, this, &OrbaApp::openChapters);
     });
     connect(quiz_.get(), &frmQuiz::programEndWanted, this, &OrbaApp::endProgram);
+    connect(quiz_.get(), &frmQuiz::printRequested, this,
+            [this](const print::PrintOptions& options) { print::printQuiz(state_, options, platform_); });
 }
 
 void OrbaApp::showSummary(const QRect& geometry, bool maximized)

@@ -25,11 +25,29 @@ std::string unquoted(const std::string& arg)
     return arg;
 }
 
+CommandLine usageError(std::string message)
+{
+    CommandLine cl;
+    cl.mode = CommandLine::Mode::Error;
+    cl.error = std::move(message);
+    return cl;
+}
+
+std::optional<int> wholeNumber(const std::string& value)
+{
+    int n = 0;
+    const auto res = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || res.ec != std::errc() || res.ptr != value.data() + value.size())
+        return std::nullopt;
+    return n;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
+    bool printOptionSeen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -48,6 +66,39 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             }
             cl.mode = CommandLine::Mode::DumpScript;
             cl.path = unquoted(args[++i]);
+        } else if (a == "--print") {
+            if (i + 1 >= args.size())
+                return usageError("--print needs a file");
+            cl.mode = CommandLine::Mode::Print;
+            cl.path = unquoted(args[++i]);
+        } else if (a == "--mode" || a == "--key" || a == "--copies" || a == "--pdf") {
+            if (i + 1 >= args.size())
+                return usageError(a + " needs a value");
+            const std::string value = args[++i];
+            printOptionSeen = true;
+            if (a == "--mode") {
+                if (value == "test")
+                    cl.printMode = 1;
+                else if (value == "key")
+                    cl.printMode = 2;
+                else if (value == "both")
+                    cl.printMode = 3;
+                else
+                    return usageError("--mode is test, key or both");
+            } else if (a == "--key") {
+                if (value != "answers" && value != "questions")
+                    return usageError("--key is answers or questions");
+                cl.keyWithQuestions = value == "questions";
+            } else if (a == "--copies") {
+                const auto copies = wholeNumber(value);
+                if (!copies || *copies < 1 || *copies > 50)
+                    return usageError("--copies needs a number from 1 to 50");
+                cl.copies = *copies;
+            } else {
+                if (value.empty())
+                    return usageError("--pdf needs a file name");
+                cl.pdf = value;
+            }
         } else if (a == "--seed") {
             std::uint64_t seed = 0;
             const std::string value = i + 1 < args.size() ? args[++i] : std::string();
@@ -66,6 +117,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             return cl;
         }
     }
+    if (cl.mode == CommandLine::Mode::Print && cl.printMode == 0)
+        return usageError("--print needs --mode test, key or both");
+    if (cl.mode != CommandLine::Mode::Print && printOptionSeen)
+        return usageError("--mode, --key, --copies and --pdf go with --print");
     return cl;
 }
 
@@ -73,40 +128,58 @@ std::string usageText()
 {
     return "Usage: orba [QUIZFILE]\n"
            "       orba --dump-script QUIZFILE [--seed N]\n"
+           "       orba --print QUIZFILE --mode test|key|both [--key answers|questions]\n"
+           "            [--copies N] [--seed N] [--pdf OUT]\n"
            "\n"
            "Takes the quiz in QUIZFILE (a .qzf, .txt or .qzp file); without one,\n"
            "asks for a quiz file.\n"
            "\n"
            "  --dump-script FILE  print how the quiz script reads, as JSON, and exit\n"
-           "  --seed N            draw answer orders and pool answers from seed N\n"
+           "  --print FILE        print a test of every question in FILE at the default\n"
+           "                      print settings, and exit\n"
+           "  --mode M            with --print: test, key (the answer key) or both\n"
+           "  --key K             the key's form: answers (the default) or questions\n"
+           "                      (the questions with their answers marked)\n"
+           "  --copies N          with --print: 1 to 50 copies (default 1)\n"
+           "  --pdf OUT           with --print: write the PDF file OUT instead of\n"
+           "                      printing on the default printer\n"
+           "  --seed N            draw questions, answer orders and pool answers from\n"
+           "                      seed N\n"
            "  --help              show this help\n"
            "  --version           show the version\n";
 }
 
-int dumpScript(const std::string& path, std::optional<std::uint64_t> seed, std::string& out, std::string& err)
+bool loadWithoutWindows(QuizState& state, const std::string& path, quizfile::Rng& rng, std::string& err)
 {
     std::error_code ec;
     // Whether it can be read (not a directory, FIFO or device) is the loader's to say.
     if (path.empty() || !std::filesystem::exists(path, ec)) {
         err = "There's no such file: " + path + "\n";
-        return 1;
+        return false;
     }
-    QuizState state;
     state.resetForNewScript();
     state.QuizPath = path;
-    quizfile::Rng rng;
-    if (seed)
-        rng.seed(*seed);
     SilentPrompts prompts;
     const LoadResult result = loadScriptFile(state, rng, prompts);
     if (result.outcome == LoadOutcome::SavedTest) {
         err = "A saved test in progress is not a quiz script.\n";
-        return 1;
+        return false;
     }
     if (result.outcome == LoadOutcome::Refused) {
         err = quizfile::ansiToUtf8(result.message) + "\n";
-        return 1;
+        return false;
     }
+    return true;
+}
+
+int dumpScript(const std::string& path, std::optional<std::uint64_t> seed, std::string& out, std::string& err)
+{
+    QuizState state;
+    quizfile::Rng rng;
+    if (seed)
+        rng.seed(*seed);
+    if (!loadWithoutWindows(state, path, rng, err))
+        return 1;
     out = scriptDumpJson(state);
     return 0;
 }

@@ -10,6 +10,7 @@ QtPlatform::QtPlatform(std::string programTitle)
     , shell_(folder_)
     , rng_(seeds_.nextSeed())
     , platform_{dialogs_, shell_, rng_, settings_, sound_, seeds_, folder_,
-                QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString()}
+                QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString(),
+                printer_}
 {
 }

@@ -10,6 +10,7 @@
 #include "platform/SeedSource.h"
 #include "platform/SoundPlayer.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
@@ -31,6 +32,7 @@ private:
     SettingsStore settings_;
     QtDialogs dialogs_;
     QtShell shell_;
+    QtPrintTarget printer_{dialogs_};
     quizfile::Rng rng_;
     // No sound device is used yet: the programs stay silent.
     SilentSoundPlayer sound_;

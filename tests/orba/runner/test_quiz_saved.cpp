@@ -458,7 +458,8 @@ TEST(QuizSaved, ResumeOfferInTheRealMessageBoxYesResumes)
         QTest::mouseClick(app.chapters()->cmdQuizMe, Qt::LeftButton);
     }
     QtDialogs real;
-    Platform platform{real, tp.shell, tp.rng, tp.settings, tp.sound, tp.seeds, tp.folder, tp.platform.userDataFolder};
+    Platform platform{real, tp.shell, tp.rng, tp.settings, tp.sound, tp.seeds, tp.folder, tp.platform.userDataFolder,
+                      tp.printer};
     QuizState state;
     LanguageTable lang;
     OrbaApp app(state, platform, lang);
