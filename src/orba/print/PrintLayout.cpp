@@ -240,8 +240,11 @@ BlankLengths blankLengths(const PrintOptions &options, const TextMeasurer &measu
 {
     const PrintFont body = printFont(options, FontPart::Body);
     // Blanks print from the question indent whether or not wrap indent is on,
-    // so the full line leaves room for that indent in both cases.
-    const double usable = PageWidth - 2 * options.margin - measurer.width("XXXX", body);
+    // so the full line leaves room for that indent in both cases; the indent
+    // is rounded to a whole unit where it is drawn, and so it is here.
+    const double indent =
+        static_cast<double>(quizfile::roundHalfEven(options.margin + measurer.width("XXXX", body)));
+    const double usable = PageWidth - options.margin - indent;
     const double tenUnderscores = measurer.width("__________", body);
     BlankLengths lengths;
     if (usable <= 0 || tenUnderscores <= 0)

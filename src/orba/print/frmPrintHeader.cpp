@@ -232,6 +232,15 @@ void frmPrintHeader::buildControls()
     connect(cmdSetting[1], &QPushButton::clicked, this, &frmPrintHeader::askToSaveSettings);
     connect(cmdSetting[2], &QPushButton::clicked, this, [this] { loadSettings(false); });
     right->addStretch();
+    // The pages as they will print, before paper is spent.
+    cmdPreview = new QPushButton(QStringLiteral("Print Preview..."), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview->setAutoDefault(false);
+    connect(cmdPreview, &QPushButton::clicked, this, [this] {
+        KeepOpen keep(*this);
+        Q_EMIT previewRequested(options());
+    });
+    right->addWidget(cmdPreview);
     cmdPrintItUp = new QPushButton(QStringLiteral("Print It Up!!! "), this);
     cmdPrintItUp->setObjectName(QStringLiteral("cmdPrintItUp"));
     cmdPrintItUp->setDefault(true);

@@ -61,11 +61,14 @@ public:
     QComboBox* lstC;
     QCheckBox* chkCAK;
     std::array<QPushButton*, 3> cmdSetting{};
+    QPushButton* cmdPreview;
     QPushButton* cmdPrintItUp;
 
 Q_SIGNALS:
     // "Print It Up!!! ": print these options in the quiz's PrintMode.
     void printRequested(const print::PrintOptions& options);
+    // "Print Preview...": show the pages these options would print; the window stays.
+    void previewRequested(const print::PrintOptions& options);
 
 private:
     void buildControls();

@@ -69,6 +69,7 @@ Q_SIGNALS:
     // "Print It Up!!! " in the print options window: print the quiz in
     // its PrintMode with these options.
     void printRequested(const print::PrintOptions& options);
+    void previewRequested(const print::PrintOptions& options);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

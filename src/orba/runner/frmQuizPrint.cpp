@@ -53,6 +53,7 @@ void frmQuiz::openPrintWindow(int index)
     auto* window = new frmPrintHeader(state_, platform_, this);
     printHeader_ = window;
     connect(window, &frmPrintHeader::printRequested, this, &frmQuiz::printRequested);
+    connect(window, &frmPrintHeader::previewRequested, this, &frmQuiz::previewRequested);
     connect(window, &QDialog::finished, this, [this, window] {
         window->deleteLater();
         // The same hand-back as a closed picture: answering resumes where it was.

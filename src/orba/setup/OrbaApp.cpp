@@ -123,6 +123,8 @@ void OrbaApp::makeQuizWindow()
     connect(quiz_.get(), &frmQuiz::programEndWanted, this, &OrbaApp::endProgram);
     connect(quiz_.get(), &frmQuiz::printRequested, this,
             [this](const print::PrintOptions& options) { print::printQuiz(state_, options, platform_); });
+    connect(quiz_.get(), &frmQuiz::previewRequested, this,
+            [this](const print::PrintOptions& options) { print::previewQuiz(state_, options, platform_); });
 }
 
 void OrbaApp::showSummary(const QRect& geometry, bool maximized)

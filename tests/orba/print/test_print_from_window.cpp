@@ -106,6 +106,20 @@ TEST(PrintFromWindow, AFailedPrintSaysWhyAndABackedOutOneSaysNothing)
 
 TEST(PrintFromWindow, ThePreviewShowsTheQuizInItsPrintMode)
 {
+    {
+        // From the window's button: the pages of the chosen command, and the window stays.
+        PrintRoad road;
+        QAction* command = road.app.quiz()->findChild<QAction*>(QStringLiteral("mnuFilePrint(%1)").arg(2));
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        auto* window = road.app.quiz()->findChild<frmPrintHeader*>();
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+        EXPECT_EQ(road.tp.printer.where, RecordingPrintTarget::Where::Preview);
+        ASSERT_EQ(road.tp.printer.pages.size(), 2u); // the test and its key
+        EXPECT_NE(road.tp.printer.pages[1].joined().find("Answer Key"), std::string::npos);
+        EXPECT_TRUE(window->isVisible());
+    }
     PrintRoad road;
     road.state.PrintMode = modes::Print::AnswerKey;
     print::PrintOptions options;

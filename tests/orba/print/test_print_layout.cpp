@@ -161,9 +161,10 @@ TEST(PrintWrap, LinesAndIndents)
 
 TEST(PrintBlanks, LengthsFollowTheUsableWidth)
 {
-    // Margin 8 and 23/8 units a character at 8 points: 172.5 units between the
-    // question indent and the margin hold exactly 60 underscores.
-    const FixedWidthMeasurer measure(23.0 / 64, 0.4);
+    // Margin 20 and 2.5 units a character at 8 points: the question indent
+    // starts at 30, and the 150 units from there to the margin hold exactly
+    // 60 underscores.
+    const FixedWidthMeasurer measure(2.5 / 8, 0.4);
     struct Case {
         int quarters;
         bool wrapIndent;
@@ -177,8 +178,8 @@ TEST(PrintBlanks, LengthsFollowTheUsableWidth)
     };
     for (const Case &c : cases) {
         PrintOptions options;
-        options.marginIndex = 2;
-        options.margin = MarginByIndex[2];
+        options.marginIndex = 6;
+        options.margin = MarginByIndex[6];
         options.fonts[3] = PrintFont{"Courier New", 8};
         options.fillInQuarters = c.quarters;
         options.wrapIndent = c.wrapIndent;
@@ -195,6 +196,12 @@ TEST(PrintBlanks, LengthsFollowTheUsableWidth)
     const BlankLengths lengths = blankLengths(options, wide);
     EXPECT_LE(lengths.fullLine * 2.95, 200 - 2 * 13 - 4 * 2.95 + 1e-9);
     EXPECT_EQ(lengths.fullLine, 54);
+
+    // The indent the blank starts from is rounded to a whole unit where it is
+    // drawn: 13 + 7.73 starts at 21, leaving 166 units, where 86 underscores
+    // of 1.9325 (166.2) would spill one onto a line of its own.
+    const FixedWidthMeasurer courier(1.9325 / 9, 0.4);
+    EXPECT_EQ(blankLengths(PrintOptions{}, courier).fullLine, 85);
 }
 
 TEST(PrintTest, HeaderPlacesTitleAndStudentBlanks)
