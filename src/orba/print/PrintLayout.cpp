@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "orba/print/PageWriter.h"
+#include "orba/runner/logic/Checking.h"
 #include "quizfile/Numbers.h"
 
 namespace print {
@@ -30,6 +31,18 @@ const T &entry(const std::vector<T> &items, int n)
 const AnswerSlots &choicesOf(const QuizState &quiz, int n)
 {
     return entry(quiz.QuizChoices, n);
+}
+
+// On paper a question shows no picture tag and a choice no comment: the
+// picture cannot be shown, and the comment would give the answer away.
+std::string printedQuestion(const QuizState &quiz, int n)
+{
+    return withoutPictureTag(entry(quiz.QuizQuestion, n));
+}
+
+std::string printedChoice(const std::string &choice)
+{
+    return withoutChoiceComment(choice);
 }
 
 std::string kindOf(const QuizState &quiz, int n)
@@ -97,7 +110,7 @@ struct Job {
     int questionItem(bool print, int n)
     {
         const std::string kind = kindOf(quiz, n);
-        int count = writer.wrappedText(print, entry(quiz.QuizQuestion, n), Label{LabelKind::Question, n}, body);
+        int count = writer.wrappedText(print, printedQuestion(quiz, n), Label{LabelKind::Question, n}, body);
         if (blankBetween())
             count += writer.blankLines(print, 1);
         if (kind == "[BL]") {
@@ -108,8 +121,8 @@ struct Job {
             const AnswerSlots &choices = choicesOf(quiz, n);
             const int used = choiceCount(choices);
             for (int i = 0; i < used; ++i) {
-                const std::string &choice = choices[static_cast<size_t>(i)];
-                const bool dropFirst = choice.front() == '*' || kind == "[DD]";
+                const std::string choice = printedChoice(choices[static_cast<size_t>(i)]);
+                const bool dropFirst = !choice.empty() && (choice.front() == '*' || kind == "[DD]");
                 std::string line = "(";
                 line += letter(i);
                 line += ") ";
@@ -129,7 +142,7 @@ struct Job {
 
     void essayItem(int n)
     {
-        const std::string &question = entry(quiz.QuizQuestion, n);
+        const std::string question = printedQuestion(quiz, n);
         const Label label{LabelKind::Question, n};
         const Label blank{LabelKind::Blank};
         int c = writer.wrappedText(false, question, label, body) + 2 + writer.wrappedText(false, fullBlank(), blank, body);
@@ -176,7 +189,7 @@ struct Job {
         const std::string kind = kindOf(quiz, n);
         const AnswerSlots &choices = choicesOf(quiz, n);
         const Label answer{LabelKind::Choice};
-        int count = writer.wrappedText(print, entry(quiz.QuizQuestion, n), Label{LabelKind::Question, n}, body);
+        int count = writer.wrappedText(print, printedQuestion(quiz, n), Label{LabelKind::Question, n}, body);
         if (blankBetween())
             count += writer.blankLines(print, 1);
         if (isEssay(kind)) {
@@ -186,8 +199,8 @@ struct Job {
                 count += writer.wrappedText(print, choices[static_cast<size_t>(i)], answer, body);
         } else {
             for (int i = 0; i < choiceCount(choices); ++i) {
-                const std::string &choice = choices[static_cast<size_t>(i)];
-                const bool right = choice.front() == '*';
+                const std::string choice = printedChoice(choices[static_cast<size_t>(i)]);
+                const bool right = !choice.empty() && choice.front() == '*';
                 std::string line = right ? "*(" : "(";
                 line += letter(i);
                 line += ") ";

@@ -470,3 +470,23 @@ TEST(PrintCopies, TestsAndKeysPerCopy)
         EXPECT_EQ(sections, c.sections);
     }
 }
+
+TEST(PrintTest, PaperShowsNoPictureTagsNorChoiceComments)
+{
+    // The picture cannot be shown on paper, and a choice comment would give
+    // the answer away.
+    const QuizState quiz = quizOf({{"Which planet is third?<planets.png>", "", {"Mars<?Fourth.?>", "*Earth<?Yes.?>"}}});
+    for (const AnswerKeyForm form : {AnswerKeyForm::AnswersOnly, AnswerKeyForm::QuestionsAndAnswers}) {
+        PrintOptions options = bare();
+        options.keyForm = form;
+        const Printout out = layout(quiz, options, modes::Print::Both);
+        for (const Page& page : out.pages)
+            for (const std::string& text : texts(page)) {
+                EXPECT_EQ(text.find('<'), std::string::npos) << text;
+                EXPECT_EQ(text.find("?>"), std::string::npos) << text;
+            }
+        EXPECT_EQ(find(out, "Which planet is third?").op.text, "Which planet is third?");
+        const std::string keyLine = form == AnswerKeyForm::QuestionsAndAnswers ? "*(B) Earth" : "1. B";
+        EXPECT_EQ(find(out, keyLine).op.text, keyLine);
+    }
+}
