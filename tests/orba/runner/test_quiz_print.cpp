@@ -157,3 +157,15 @@ TEST(QuizWindowPrinting, PrintItUpReachesTheQuizWindowsOwner)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(q.submit()->isEnabled());
 }
+
+TEST(QuizWindowPrinting, CtrlPOpensPrintBothFromTheKeyboard)
+{
+    PrintingQuiz q;
+    q.window->start();
+    q.window->show();
+    q.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(q.window.get()));
+    QTest::keyClick(q.window.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_NE(q.printWindow(), nullptr) << "Ctrl+P opens the print options";
+    EXPECT_EQ(q.state.PrintMode, modes::Print::Both);
+}
