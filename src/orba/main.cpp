@@ -81,6 +81,14 @@ int main(int argc, char** argv)
     if (autopilot)
         autopilot->drive(orba);
     QObject::connect(&orba, &OrbaApp::programEnded, &app, [] { QCoreApplication::exit(0); });
-    QTimer::singleShot(0, &app, [&orba] { orba.start(); });
+    // The autopilot drives the quiz from the chapter window on; the tips
+    // window would stand in its way.
+    const bool piloting = autopilot != nullptr;
+    QTimer::singleShot(0, &app, [&orba, piloting] {
+        if (piloting)
+            orba.start();
+        else
+            orba.startUp();
+    });
     return app.exec();
 }

@@ -8,6 +8,7 @@ add_library(orba_ui STATIC
   setup/PreviousFilesMenu.cpp
   setup/frmChapters.cpp
   setup/OrbaApp.cpp
+  prefs/frmTip.cpp
   setup/Autopilot.cpp
   runner/QuizArt.cpp
   runner/PictureForm.cpp

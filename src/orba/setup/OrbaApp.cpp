@@ -4,6 +4,9 @@
 #include "orba/results/frmSummary.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/prefs/LanguageTable.h"
+#include "orba/prefs/TipsText.h"
+#include "orba/prefs/frmTip.h"
+#include "settings/Keys.h"
 #include "orba/setup/AutoSave.h"
 #include "orba/setup/SavedTest.h"
 #include "orba/setup/frmChapters.h"
@@ -54,6 +57,20 @@ void OrbaApp::flushAutosave()
 {
     if (autosave_)
         autosave_->flush();
+}
+
+void OrbaApp::startUp()
+{
+    if (!tips::shownAtStart(platform_.settings.get(keys::Tips), platform_.settings.get(keys::Language))) {
+        start();
+        return;
+    }
+    tips_.reset(new frmTip(platform_));
+    connect(tips_.get(), &frmTip::chaptersWanted, this, [this] {
+        tips_.reset();
+        start();
+    });
+    tips_->show();
 }
 
 void OrbaApp::start()

@@ -17,6 +17,7 @@ class QWidget;
 class frmChapters;
 class frmQuiz;
 class frmSummary;
+class frmTip;
 class AutoSaver;
 
 class OrbaApp final : public QObject {
@@ -30,6 +31,11 @@ public:
     // for a file.
     void start();
 
+    // The program's first step: the tips window when "Tips" is on and the
+    // language is English, then start() once it has gone; start() at once
+    // otherwise.
+    void startUp();
+
     // Waits until the autosave on disk is the quiz as it now is.
     void flushAutosave();
     // The autosave's path; empty when the platform has no data folder.
@@ -38,6 +44,7 @@ public:
     frmChapters* chapters() const { return chapters_.get(); }
     frmQuiz* quiz() const { return quiz_.get(); }
     frmSummary* summary() const { return summary_.get(); }
+    frmTip* tips() const { return tips_.get(); }
 
 Q_SIGNALS:
     // Sent once, when the program is to end.
@@ -67,6 +74,7 @@ private:
     WindowPtr<frmChapters> chapters_;
     WindowPtr<frmQuiz> quiz_;
     WindowPtr<frmSummary> summary_;
+    WindowPtr<frmTip> tips_;
     // Declared after the windows' state it reads; gone before the state is.
     std::unique_ptr<AutoSaver> autosave_;
     bool ending_ = false;
