@@ -66,7 +66,7 @@ frmTip::frmTip(Platform& platform, QWidget* parent)
     picTip->setObjectName(QStringLiteral("picTip"));
     picTip->setFrameShape(QFrame::Box);
     picTip->setFrameShadow(QFrame::Plain);
-    picTip->setFixedSize(560, 240);
+    picTip->setFixedSize(600, 240);
     QPalette white = picTip->palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::darkGray); // the panel's border
