@@ -54,6 +54,10 @@ public:
     // Shows the window where the summary was and takes the mode it handed over.
     void returnFromSummary(const QRect& summaryGeometry);
 
+    // "Set Fonts": the fonts dialog, modal; the stored fonts are applied
+    // again however it closes.
+    void showFontsDialog();
+
 Q_SIGNALS:
     // The quiz has ended and "View Summary" was pressed: the summary takes
     // the window's place (geometry(), frame excluded).

@@ -3,6 +3,8 @@
 #include "orba/runner/frmQuiz.h"
 
 #include "orba/prefs/LanguageTable.h"
+#include "orba/prefs/UserFonts.h"
+#include "orba/prefs/frmUserFont.h"
 #include "orba/runner/QuizArt.h"
 #include "orba/runner/QuizCountdown.h"
 #include "orba/runner/QuizHelp.h"
@@ -28,6 +30,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -158,14 +162,29 @@ void frmQuiz::applyFonts()
         f.setItalic(platform_.settings.get(keys.italic));
         return f;
     };
-    auto align = [this](const Setting<int>& key) {
-        const int a = platform_.settings.get(key);
+    auto align = [this](const Setting<int>& key, int (*reading)(int)) {
+        const int a = reading(platform_.settings.get(key));
         return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     };
     txtQuestion->setFont(read(quizWindow::Question));
-    questionAlignment_ = align(QuestionAlign);
+    questionAlignment_ = align(QuestionAlign, &userfonts::quizQuestionAlignment);
     help_->setFont(read(quizWindow::HelpComment));
-    help_->alignText(align(HelpAlign));
+    help_->alignText(align(HelpAlign, &userfonts::quizHelpAlignment));
     essay_->setFont(read(quizWindow::Essay));
+    essay_->alignText(align(EssayAlign, &userfonts::quizEssayAlignment));
     choices_->setFont(read(quizWindow::chk));
+}
+
+void frmQuiz::showFontsDialog()
+{
+    frmUserFont dialog(platform_, this);
+    dialog.exec();
+    // Whichever way the dialog closed, the quiz window shows what is stored.
+    applyFonts();
+    // The question on screen takes its alignment at once.
+    QTextCursor all(txtQuestion->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(questionAlignment_);
+    all.mergeBlockFormat(format);
 }

@@ -8,6 +8,8 @@
 #include "shared_ui/Twips.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -91,6 +93,15 @@ void EssayPanel::setFont(const QFont& font)
 {
     for (QPlainTextEdit* e : txtEssay)
         e->setFont(font);
+}
+
+void EssayPanel::alignText(Qt::Alignment alignment)
+{
+    for (QPlainTextEdit* e : txtEssay) {
+        QTextOption option = e->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        e->document()->setDefaultTextOption(option);
+    }
 }
 
 bool EssayPanel::isInput(const QObject* target) const { return target == txtEssay[0]; }

@@ -22,6 +22,7 @@ public:
 
     // The user's fonts for essays, on both boxes.
     void setFont(const QFont& font);
+    void alignText(Qt::Alignment alignment);
     // Whether a key went to the essay's input box.
     bool isInput(const QObject* target) const;
 
