@@ -11,8 +11,8 @@ namespace colours {
 inline constexpr std::uint32_t Black = 0x000000;
 inline constexpr std::uint32_t White = 0xFFFFFF;
 inline constexpr std::uint32_t Grey = 0xE0E0E0;          // drag boxes, flash card
-inline constexpr std::uint32_t PaleYellow = 0xFFFFC0;    // help: the button, the comment, a flash card's tally
-inline constexpr std::uint32_t PaleCyan = 0xC0FFFF;      // help open; the tally while answering
+inline constexpr std::uint32_t PaleYellow = 0xC0FFFF;    // help open; the tally while answering
+inline constexpr std::uint32_t PaleCyan = 0xFFFFC0;      // help: the button, the comment, a flash card's tally
 inline constexpr std::uint32_t PaleGreen = 0xC0FFC0;     // the picture button
 inline constexpr std::uint32_t BrightGreen = 0x00FF00;   // terminal-green text and answer boxes
 inline constexpr std::uint32_t Red = 0x0000FF;           // a wrong answer

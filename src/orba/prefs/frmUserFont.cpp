@@ -85,7 +85,7 @@ void frmUserFont::buildRow(int row, QGridLayout* grid)
         box->setObjectName(QStringLiteral("txtSample%1").arg(row));
         box->setReadOnly(true);
         if (row == HelpCommentRow)
-            setColours(box, colours::PaleYellow, Qt::black);
+            setColours(box, colours::PaleCyan, Qt::black);
         else if (row == EssayRow)
             setColours(box, colours::Black, QColor(0x00, 0xff, 0x00));
         else

@@ -23,7 +23,7 @@ QuizHelp::QuizHelp(const QuizParts& parts)
     txtHelpComment->setObjectName(QStringLiteral("txtHelpComment"));
     txtHelpComment->setReadOnly(true);
     txtHelpComment->setFocusPolicy(Qt::NoFocus);
-    setColours(txtHelpComment, colours::PaleYellow, Qt::black);
+    setColours(txtHelpComment, colours::PaleCyan, Qt::black);
     txtHelpComment->hide();
 }
 
@@ -36,7 +36,7 @@ void QuizHelp::addButtons()
     cmdHelp = new QPushButton(QStringLiteral("? "), &body_);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setFont(namedFont("DejaVu Serif", 16, true, true));
-    setColours(cmdHelp, colours::PaleYellow, Qt::black);
+    setColours(cmdHelp, colours::PaleCyan, Qt::black);
     cmdHelp->hide();
     connect(cmdHelp, &QPushButton::clicked, this, &QuizHelp::toggleHelp);
 
@@ -66,7 +66,7 @@ void QuizHelp::clear()
     helpOpen_ = false;
     txtHelpComment->hide();
     cmdHelp->hide();
-    setColours(cmdHelp, colours::PaleYellow, Qt::black);
+    setColours(cmdHelp, colours::PaleCyan, Qt::black);
     cmdHelp->setText(QStringLiteral("? "));
 }
 
@@ -111,7 +111,7 @@ void QuizHelp::showHelpButton()
 
 void QuizHelp::showFlashCardBack()
 {
-    setColours(cmdHelp, colours::PaleYellow, Qt::black);
+    setColours(cmdHelp, colours::PaleCyan, Qt::black);
     cmdHelp->show();
     if (platform_.settings.get(keys::AutoHelp))
         toggleHelp();
@@ -144,13 +144,13 @@ void QuizHelp::toggleHelp()
         Q_EMIT layoutChanged();
         txtHelpComment->show();
         txtHelpComment->raise();
-        setColours(cmdHelp, colours::PaleCyan, Qt::black);
+        setColours(cmdHelp, colours::PaleYellow, Qt::black);
         cmdHelp->setText(QString());
     } else {
         helpOpen_ = false;
         Q_EMIT layoutChanged();
         txtHelpComment->hide();
-        setColours(cmdHelp, colours::PaleYellow, Qt::black);
+        setColours(cmdHelp, colours::PaleCyan, Qt::black);
         cmdHelp->setText(QStringLiteral("? "));
     }
 }

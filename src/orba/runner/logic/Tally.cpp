@@ -8,8 +8,8 @@ namespace {
 
 using colours::Black;
 using colours::White;
-constexpr std::uint32_t kAnswerableBack = colours::PaleCyan;
-constexpr std::uint32_t kFlashCardBack = colours::PaleYellow;
+constexpr std::uint32_t kAnswerableBack = colours::PaleYellow;
+constexpr std::uint32_t kFlashCardBack = colours::PaleCyan;
 constexpr std::uint32_t kWrongBack = colours::Red;
 constexpr std::uint32_t kRightBack = colours::TallyGreen;
 
