@@ -24,6 +24,7 @@ add_library(orba_ui STATIC
   runner/frmQuiz.cpp
   runner/frmQuizControls.cpp
   runner/frmQuizPrint.cpp
+  runner/frmQuizOptions.cpp
   results/frmSummary.cpp
   print/frmPrintHeader.cpp
   print/PrintQuiz.cpp

@@ -116,6 +116,7 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
             return;
         }
     }
+    restoreOptionTicks();
     if (!isVisible())
         show();
     // The restore may have shown the window while layout was suspended.
@@ -300,7 +301,7 @@ void frmQuiz::SubmitAnswer()
     // From here the answer is graded and fixed: the panel draws it so.
     tag_ = SubmitTag::Answered;
     shownWrong_ = panel.showChecked();
-    const SubmitTag next = recordAnswer(state_, shownWrong_, platform_.rng);
+    const SubmitTag next = recordAnswer(state_, shownWrong_, platform_.rng, recyclesNow());
     if (layout != QuestionLayout::FlashCard)
         playResponse(shownWrong_ ? 'W' : 'C');
     help_->showHelpButton();

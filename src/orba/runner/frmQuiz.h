@@ -22,6 +22,7 @@ class FlashCardPanel;
 class LanguageTable;
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class QuizCountdown;
@@ -90,6 +91,14 @@ private:
     void buildControls(const QuizParts& parts);
     void buildMenus();
     void buildPrintMenu();
+    // The Options menu: its entries, the ticks restored from the store, and
+    // whether wrong answers come back in the running quiz.
+    void buildOptionsMenu();
+    void restoreOptionTicks();
+    void relabelOptionsMenu();
+    void introCommand(int entry);
+    void changeSkin();
+    bool recyclesNow() const;
     void openPrintWindow(int index);
     // The quiz has started: answering, saving and printing are open.
     void enableQuizCommands();
@@ -142,6 +151,14 @@ private:
     // "Print &Test", "Print Answer &Key", "&Print Both".
     std::array<QAction*, 3> mnuFilePrint{};
     QPointer<frmPrintHeader> printHeader_;
+    QMenu* mnuOptions = nullptr;
+    // The ticked entries restored from the store, in options::kTickedEntries order.
+    std::array<QAction*, 8> optionTicks_{};
+    QAction* mnuChangeSkin = nullptr;
+    QAction* mnuTurnSkinsOff = nullptr;
+    QAction* mnuOptionsSetFonts = nullptr;
+    QAction* mnuOptionsRecycle = nullptr;
+    QAction* lineRI = nullptr;
     PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
     // Owned by body_, as the controls they show.
     ChoicesPanel* choices_ = nullptr;

@@ -48,6 +48,11 @@ int chapterIndexForTally(const QuizState& state, int q, bool flashCard)
 
 SubmitTag recordAnswer(QuizState& state, bool wrong, quizfile::Rng& rng)
 {
+    return recordAnswer(state, wrong, rng, state.RecycleIncorrect);
+}
+
+SubmitTag recordAnswer(QuizState& state, bool wrong, quizfile::Rng& rng, bool recycle)
+{
     const int c = state.ReachedNumber;
     const auto at = static_cast<std::size_t>(c);
     const std::string kind = c >= 1 && at < state.QuizKind.size() ? state.QuizKind[at] : std::string();
@@ -62,7 +67,7 @@ SubmitTag recordAnswer(QuizState& state, bool wrong, quizfile::Rng& rng)
             ++state.IncorrectCount;
             state.IncorrectList.resize(static_cast<std::size_t>(state.IncorrectCount) + 1);
             state.IncorrectList.back() = c;
-            if (state.RecycleIncorrect)
+            if (recycle)
                 recycleQuestion(state, c, rng);
         } else {
             ++state.CorrectCount;

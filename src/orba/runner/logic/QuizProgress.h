@@ -19,6 +19,9 @@ enum class SubmitTag { Pending = 0, Answered = 1, Ended = 2 };
 // the button takes next: Answered while questions remain (read after a
 // recycle), else Ended.
 SubmitTag recordAnswer(QuizState& state, bool wrong, quizfile::Rng& rng);
+// As above, with the user's choice of recycling for the running quiz in
+// place of the quiz's own option.
+SubmitTag recordAnswer(QuizState& state, bool wrong, quizfile::Rng& rng, bool recycle);
 
 // Inserts a copy of question c at a random later place c+1..QuizLength+1
 // (questions, kinds, choices, help, codes). The answer arrays get an empty
