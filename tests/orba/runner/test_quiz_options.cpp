@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -266,6 +267,27 @@ TEST(QuizOptions, RecycleTickIsForgottenWhenTheWindowLoadsAgain)
     EXPECT_FALSE(w.ticked("mnuOptionsRecycle"));
     w.start();
     EXPECT_TRUE(w.ticked("mnuOptionsRecycle"));
+}
+
+} // namespace
+
+namespace {
+
+// The window reads the switch where it acts, so a change through the menu
+// shows at the next answer.
+TEST(QuizOptions, AutoHelpSwitchActsAtTheNextAnswer)
+{
+    QuizWindow w("Pick\r\n*c1\r\nc2\r\n?First help.\r\n\r\nPick\r\n*c1\r\nc2\r\n?Second help.\r\n\r\n");
+    w.start();
+    w.action("mnuOptionsAutoHelp")->trigger();
+    w.answerWrong();
+    EXPECT_FALSE(w.peer->txtHelpComment->isVisible());
+
+    QTest::mouseClick(w.peer->cmdSubmit, Qt::LeftButton); // next question
+    w.action("mnuOptionsAutoHelp")->trigger();
+    w.answerWrong();
+    EXPECT_TRUE(w.peer->txtHelpComment->isVisible());
+    EXPECT_EQ(w.peer->txtHelpComment->toPlainText(), QStringLiteral("Second help."));
 }
 
 } // namespace
