@@ -98,9 +98,9 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
     rightSoundTop_ = soundTop(sounds, 'C');
     wrongSoundTop_ = soundTop(sounds, 'W');
     if (state_.MonoFont && txtQuestion->font().family() != QStringLiteral("Courier New")) {
-        const std::string ask = lang_.text("This quiz recommends a Monotype font for the Question Window.") + "\r\n\r\n"
-                                + lang_.text("Press OK to go with the suggested Monotype font") + "\r\n"
-                                + lang_.text("or Cancel to stick with the User Defined Fonts.");
+        const std::string ask = lang_.text("This quiz recommends a Monotype font for the Question Window.\r\n\r\n"
+                                           "Press OK to go with the suggested Monotype font\r\n"
+                                           "or Cancel to stick with the User Defined Fonts.");
         if (platform_.dialogs.message(ask, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
             txtQuestion->setFont(namedFont("Courier New", 14, true));
     }
