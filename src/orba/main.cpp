@@ -70,7 +70,7 @@ int main(int argc, char** argv)
                      platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder,
                      platform.printer};
     QuizState state;
-    const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
+    LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
 
     if (!cl.path.empty()) {
         std::error_code ec;

@@ -23,6 +23,7 @@ add_library(orba_ui STATIC
   runner/panels/FlashCardPanel.cpp
   runner/frmQuiz.cpp
   runner/frmQuizControls.cpp
+  runner/frmQuizLanguage.cpp
   runner/frmQuizPrint.cpp
   results/frmSummary.cpp
   print/frmPrintHeader.cpp

@@ -22,6 +22,7 @@ class FlashCardPanel;
 class LanguageTable;
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class QuizCountdown;
@@ -37,7 +38,8 @@ class frmPrintHeader;
 class frmQuiz final : public QMainWindow, private QuizView {
     Q_OBJECT
 public:
-    frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
+    // `lang` is the program's; the Languages menu changes it for every window.
+    frmQuiz(QuizState& state, Platform& platform, LanguageTable& lang, QWidget* parent = nullptr);
     ~frmQuiz() override;
 
     // Window load: tallies reset, place restored, the first question shown;
@@ -90,6 +92,10 @@ private:
     void buildControls(const QuizParts& parts);
     void buildMenus();
     void buildPrintMenu();
+    void buildLanguageMenu();
+    // Reads the stored language and relabels the window in it.
+    void applyLanguage();
+    void chooseLanguage(int index);
     void openPrintWindow(int index);
     // The quiz has started: answering, saving and printing are open.
     void enableQuizCommands();
@@ -127,7 +133,7 @@ private:
 
     QuizState& state_;
     Platform& platform_;
-    const LanguageTable& lang_;
+    LanguageTable& lang_;
     QWidget* body_;
     QTextEdit* txtQuestion = nullptr;
     QPushButton* cmdSubmit = nullptr;
@@ -141,6 +147,9 @@ private:
     QAction* mnuFileSaveTIP = nullptr;
     // "Print &Test", "Print Answer &Key", "&Print Both".
     std::array<QAction*, 3> mnuFilePrint{};
+    QMenu* mnuLang = nullptr;
+    // English, Spanish, Portuguese, French, German, Norwegian.
+    std::array<QAction*, 6> mnuLanguages{};
     QPointer<frmPrintHeader> printHeader_;
     PreviousFilesMenu* previousFiles_ = nullptr; // owned by the File menu
     // Owned by body_, as the controls they show.

@@ -66,6 +66,7 @@ void frmQuiz::buildMenus()
     connect(mnuFileLoadTIP, &QAction::triggered, this, &frmQuiz::loadTestInProgress);
     connect(mnuFileSaveTIP, &QAction::triggered, this, &frmQuiz::saveTestInProgress);
     buildPrintMenu();
+    buildLanguageMenu();
 
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
