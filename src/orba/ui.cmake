@@ -9,6 +9,7 @@ add_library(orba_ui STATIC
   setup/frmChapters.cpp
   setup/OrbaApp.cpp
   prefs/frmTip.cpp
+  prefs/QtCatalogue.cpp
   setup/Autopilot.cpp
   runner/QuizArt.cpp
   runner/PictureForm.cpp

@@ -4,6 +4,7 @@
 #include "orba/runner/frmQuiz.h"
 
 #include "orba/prefs/LanguageTable.h"
+#include "orba/prefs/QtCatalogue.h"
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
@@ -90,6 +91,8 @@ void frmQuiz::applyLanguage()
     const Language before = lang_.language();
     const Language now = languageFromCode(platform_.settings.get(keys::Language));
     lang_.setLanguage(now);
+    if (now != before)
+        followLanguageInQtTexts(now);
     for (std::size_t i = 0; i < mnuLanguages.size(); ++i)
         mnuLanguages[i]->setChecked(kLanguageEntries[i].language == now);
 
