@@ -12,6 +12,8 @@ packages=(
   # run
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation fonts-dejavu-core
+  # Qt's own dialog texts in the five other languages
+  qt6-translations-l10n
   # optional on-screen checks and printed-page checks
   xvfb xauth poppler-utils
 )

@@ -1,6 +1,7 @@
 #include "orba/loader/FileInfoText.h"
 #include "orba/print/PrintCommand.h"
 #include "orba/prefs/LanguageTable.h"
+#include "orba/prefs/QtCatalogue.h"
 #include "orba/setup/Autopilot.h"
 #include "orba/setup/OrbaApp.h"
 #include "orba/setup/StartUp.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
                      platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder,
                      platform.printer};
     QuizState state;
-    const LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
+    LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
+    followLanguageInQtTexts(lang.language());
 
     if (!cl.path.empty()) {
         std::error_code ec;

@@ -9,6 +9,7 @@ add_library(orba_ui STATIC
   setup/frmChapters.cpp
   setup/OrbaApp.cpp
   prefs/frmTip.cpp
+  prefs/QtCatalogue.cpp
   setup/Autopilot.cpp
   runner/QuizArt.cpp
   runner/PictureForm.cpp
@@ -23,6 +24,7 @@ add_library(orba_ui STATIC
   runner/panels/FlashCardPanel.cpp
   runner/frmQuiz.cpp
   runner/frmQuizControls.cpp
+  runner/frmQuizLanguage.cpp
   runner/frmQuizPrint.cpp
   runner/frmQuizOptions.cpp
   results/frmSummary.cpp

@@ -1,9 +1,11 @@
 #pragma once
 
 // The user-interface texts of orba in the current language, looked up by
-// their English text. Adding a language is adding data to the table in
+// their English text. Adding a language is adding data to the tables in
 // LanguageTable.cpp; no window changes.
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,14 @@ enum class Language { Eng, Esp, Por, Fra, Deu, Nor };
 Language languageFromCode(std::string_view code);
 std::string_view languageCode(Language language);
 
+// The English keys of the shared text table (menus, labels, messages) and of
+// the quiz window's own caption table, in table order.
+std::span<const std::string_view> textTableKeys();
+std::span<const std::string_view> quizCaptionKeys();
+
+// The entry of either table in `language`; none for a key neither table has.
+std::optional<std::string_view> lookUpText(std::string_view english, Language language);
+
 class LanguageTable {
 public:
     explicit LanguageTable(Language language = Language::Eng) : language_(language) {}
@@ -22,7 +32,8 @@ public:
     Language language() const { return language_; }
 
     // The text of the entry named by its English text in the current
-    // language; the English text itself when the entry has no translation.
+    // language, from the text table or else the quiz window's caption table;
+    // a text in neither stays as given (it is shown in English everywhere).
     std::string text(std::string_view english) const;
 
 private:

@@ -49,7 +49,7 @@ const windowplace::PlaceKeys kPlaceKeys{
 
 } // namespace
 
-frmQuiz::frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent)
+frmQuiz::frmQuiz(QuizState& state, Platform& platform, LanguageTable& lang, QWidget* parent)
     : QMainWindow(parent), state_(state), platform_(platform), lang_(lang)
 {
     setObjectName(QStringLiteral("frmQuiz"));
@@ -57,6 +57,7 @@ frmQuiz::frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang
     setCentralWidget(body_);
     buildMenus();
     buildControls(QuizParts{state_, platform_, lang_, *body_, *this, *this});
+    applyLanguage();
 
     const QSize minimum(twipsToPixels(kQuizMinWidth), twipsToPixels(kQuizMinHeight));
     setMinimumSize(minimum);
@@ -81,6 +82,7 @@ void frmQuiz::resumeAutosave(const std::string& path)
 void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
 {
     windowplace::restore(*this, platform_.settings, kPlaceKeys, kQuizMinWidth, kQuizMinHeight);
+    applyLanguage();
     setWindowTitle(toQString(programCaption() + (state_.QuizName.empty() ? "" : " - " + state_.QuizName + ".")));
     state_.resetTallies();
     if (static_cast<int>(state_.TypedAnswer.size()) <= state_.QuizLength)
@@ -98,9 +100,9 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
     rightSoundTop_ = soundTop(sounds, 'C');
     wrongSoundTop_ = soundTop(sounds, 'W');
     if (state_.MonoFont && txtQuestion->font().family() != QStringLiteral("Courier New")) {
-        const std::string ask = lang_.text("This quiz recommends a Monotype font for the Question Window.") + "\r\n\r\n"
-                                + lang_.text("Press OK to go with the suggested Monotype font") + "\r\n"
-                                + lang_.text("or Cancel to stick with the User Defined Fonts.");
+        const std::string ask = lang_.text("This quiz recommends a Monotype font for the Question Window.\r\n\r\n"
+                                           "Press OK to go with the suggested Monotype font\r\n"
+                                           "or Cancel to stick with the User Defined Fonts.");
         if (platform_.dialogs.message(ask, MsgIcon::Question, MsgButtons::OkCancel) == MsgAnswer::Ok)
             txtQuestion->setFont(namedFont("Courier New", 14, true));
     }

@@ -38,7 +38,8 @@ class frmPrintHeader;
 class frmQuiz final : public QMainWindow, private QuizView {
     Q_OBJECT
 public:
-    frmQuiz(QuizState& state, Platform& platform, const LanguageTable& lang, QWidget* parent = nullptr);
+    // `lang` is the program's; the Languages menu changes it for every window.
+    frmQuiz(QuizState& state, Platform& platform, LanguageTable& lang, QWidget* parent = nullptr);
     ~frmQuiz() override;
 
     // Window load: tallies reset, place restored, the first question shown;
@@ -99,6 +100,10 @@ private:
     void introCommand(int entry);
     void changeSkin();
     bool recyclesNow() const;
+    void buildLanguageMenu();
+    // Reads the stored language and relabels the window in it.
+    void applyLanguage();
+    void chooseLanguage(int index);
     void openPrintWindow(int index);
     // The quiz has started: answering, saving and printing are open.
     void enableQuizCommands();
@@ -136,7 +141,7 @@ private:
 
     QuizState& state_;
     Platform& platform_;
-    const LanguageTable& lang_;
+    LanguageTable& lang_;
     QWidget* body_;
     QTextEdit* txtQuestion = nullptr;
     QPushButton* cmdSubmit = nullptr;
@@ -150,6 +155,9 @@ private:
     QAction* mnuFileSaveTIP = nullptr;
     // "Print &Test", "Print Answer &Key", "&Print Both".
     std::array<QAction*, 3> mnuFilePrint{};
+    QMenu* mnuLang = nullptr;
+    // English, Spanish, Portuguese, French, German, Norwegian.
+    std::array<QAction*, 6> mnuLanguages{};
     QPointer<frmPrintHeader> printHeader_;
     QMenu* mnuOptions = nullptr;
     // The ticked entries restored from the store, in options::kTickedEntries order.

@@ -67,6 +67,7 @@ void frmQuiz::buildMenus()
     connect(mnuFileSaveTIP, &QAction::triggered, this, &frmQuiz::saveTestInProgress);
     buildPrintMenu();
     buildOptionsMenu();
+    buildLanguageMenu();
 
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);

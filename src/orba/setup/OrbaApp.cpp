@@ -27,7 +27,7 @@ void OrbaApp::DisposeLater::operator()(QWidget* window) const
     window->deleteLater();
 }
 
-OrbaApp::OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang)
+OrbaApp::OrbaApp(QuizState& state, Platform& platform, LanguageTable& lang)
     : state_(state), platform_(platform), lang_(lang)
 {
     if (!platform_.userDataFolder.empty())

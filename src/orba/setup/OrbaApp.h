@@ -23,7 +23,7 @@ class AutoSaver;
 class OrbaApp final : public QObject {
     Q_OBJECT
 public:
-    OrbaApp(QuizState& state, Platform& platform, const LanguageTable& lang);
+    OrbaApp(QuizState& state, Platform& platform, LanguageTable& lang);
     ~OrbaApp() override;
 
     // Offers the quiz an earlier run left unfinished; otherwise (or when
@@ -70,7 +70,7 @@ private:
 
     QuizState& state_;
     Platform& platform_;
-    const LanguageTable& lang_;
+    LanguageTable& lang_; // the quiz window changes the language
     WindowPtr<frmChapters> chapters_;
     WindowPtr<frmQuiz> quiz_;
     WindowPtr<frmSummary> summary_;

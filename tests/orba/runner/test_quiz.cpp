@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -918,5 +919,93 @@ TEST(QuizWindow, PicturesByNameAndWhyOneIsNotShown)
             EXPECT_TRUE(form->Label1->text().contains(c.inLabel1)) << form->Label1->text().toStdString();
         }
         saveScreenshot(q.picForm(), std::string("frmPicForm-") + c.name);
+    }
+}
+
+namespace {
+
+QAction* languageEntry(frmQuiz& w, int index)
+{
+    return w.findChild<QAction*>(QStringLiteral("mnuLanguages(%1)").arg(index));
+}
+
+std::vector<int> tickedLanguages(frmQuiz& w)
+{
+    std::vector<int> ticked;
+    for (int i = 0; i < 6; ++i)
+        if (languageEntry(w, i) && languageEntry(w, i)->isChecked())
+            ticked.push_back(i);
+    return ticked;
+}
+
+} // namespace
+
+TEST(QuizWindow, StoredLanguageLabelsTheWindowWhenItLoads)
+{
+    struct Case {
+        const char* stored;
+        int ticked;
+        QString file;
+        QString submit;
+    };
+    const Case cases[] = {
+        {nullptr, 0, QStringLiteral("&File"), QStringLiteral("Submit Answer")},
+        {"esp", 0, QStringLiteral("&File"), QStringLiteral("Submit Answer")}, // letter case counts
+        {"Nor", 5, QStringLiteral("Fil"), QStringLiteral("Avgi Svar")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(fresh store)");
+        QuizWindow w(choices(2));
+        if (c.stored)
+            w.tp.settings.set(keys::Language, c.stored);
+        frmQuizTestPeer& q = w.start();
+        EXPECT_EQ(tickedLanguages(*w.window), std::vector<int>{c.ticked});
+        EXPECT_EQ(w.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), c.file);
+        EXPECT_EQ(q.cmdSubmit->text(), c.submit);
+    }
+}
+
+TEST(QuizWindow, LanguagesMenuRelabelsTheWindowAtOnce)
+{
+    QuizWindow w(choices(2) + choices(2));
+    frmQuizTestPeer& q = w.start();
+    // Stands in for the Options entry that only English users see.
+    QAction* tips = w.window->menuBar()->addAction(QStringLiteral("Show &Tips at Startup"));
+    tips->setObjectName(QStringLiteral("mnuOptionsTips"));
+    w.submit(); // answered: the button now offers the next question
+
+    struct Case {
+        int index;
+        const char* code;
+        QString file;
+        QString saveTest;
+        QString languages;
+        QString submit;
+        QString tallyStart;
+        QString outOf;
+    };
+    const Case cases[] = {
+        {4, "Deu", QStringLiteral("Datei"), QStringLiteral("Speichern Test in Bewegung"), QStringLiteral("Sprachen"),
+         QString::fromUtf8("N\xC3\xA4" "chste Frage"), QStringLiteral(" F#1."), QStringLiteral(" von ")},
+        {1, "Esp", QStringLiteral("Fichero"), QStringLiteral("Excepto la Prueba en Marcha"), QStringLiteral("Idiomas"),
+         QStringLiteral("Siguiente Pregunta"), QStringLiteral(" P#1."), QStringLiteral(" de ")},
+        {0, "Eng", QStringLiteral("&File"), QStringLiteral("&Save Test In Progress"), QStringLiteral("&Languages"),
+         QStringLiteral("Next Question"), QStringLiteral(" Q#1."), QStringLiteral(" out of ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        languageEntry(*w.window, c.index)->trigger();
+        EXPECT_EQ(w.tp.settings.get(keys::Language), c.code);
+        EXPECT_EQ(w.lang.language(), languageFromCode(c.code));
+        EXPECT_EQ(tickedLanguages(*w.window), std::vector<int>{c.index});
+        EXPECT_EQ(w.window->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), c.file);
+        EXPECT_EQ(w.window->findChild<QAction*>(QStringLiteral("mnuFileSaveTIP"))->text(), c.saveTest);
+        EXPECT_EQ(w.window->findChild<QMenu*>(QStringLiteral("mnuLang"))->title(), c.languages);
+        EXPECT_EQ(q.cmdSubmit->text(), c.submit);
+        EXPECT_TRUE(q.txtTally->text().startsWith(c.tallyStart)) << q.txtTally->text().toStdString();
+        EXPECT_TRUE(q.txtTally->text().contains(c.outOf)) << q.txtTally->text().toStdString();
+        EXPECT_EQ(tips->isVisible(), c.index == 0);
+        // The language entries keep their own names in every language.
+        EXPECT_EQ(languageEntry(*w.window, 4)->text(), QStringLiteral("&Deutsch"));
     }
 }

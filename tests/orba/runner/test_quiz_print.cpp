@@ -46,6 +46,8 @@ struct PrintingQuiz {
         assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
         tp.settings.set(keys::AutoHelp, false);
         tp.settings.set(keys::AutoPic, false);
+        // The window takes its language from the store when it loads.
+        tp.settings.set(keys::Language, languageCode(language));
         window = std::make_unique<frmQuiz>(state, tp.platform, lang);
     }
 
