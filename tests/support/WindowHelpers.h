@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -68,3 +69,8 @@ void whenModalShown(std::function<void(T*)> act, int timeoutMs = 5000)
 
 // With ORBA_SCREENSHOT_DIR set, saves what the window shows as NAME.png there.
 void saveScreenshot(QWidget* window, const std::string& name);
+
+// The visible captions of `window` that do not fit their control: buttons,
+// check and option boxes, labels and frame titles, each named with its object
+// name and text. Text boxes are left out: they scroll.
+std::vector<std::string> clippedCaptions(QWidget* window);

@@ -4,13 +4,16 @@
 #include "orba/state/QuizState.h"
 #include "quizfile/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kShownLength = 44;
 
-std::string infoLine(const std::string& label, const std::string& value)
+// The label right-aligned in `width` characters, so that the colons line up.
+std::string infoLine(const std::string& label, std::size_t width, const std::string& value)
 {
-    std::string padded = label.size() < 11 ? std::string(11 - label.size(), ' ') + label : label;
+    std::string padded = label.size() < width ? std::string(width - label.size(), ' ') + label : label;
     return padded + ": " + value + "\r\n";
 }
 
@@ -29,13 +32,21 @@ void applyFileInfoDefaults(QuizState& s)
 
 std::string fileInfoLines(const QuizState& s, const LanguageTable& lang)
 {
-    std::string out = infoLine(lang.text("QUIZ TITLE"), s.QuizTitle);
+    const std::string title = lang.text("QUIZ TITLE");
+    const std::string byWhom = lang.text(s.QuizAuthor.empty() ? "COMPILED BY" : "AUTHOR");
+    const std::string modified = lang.text("MODIFIED");
+    const std::string version = lang.text("MIN. ORBA");
+    // Eleven characters hold every English label; some languages' are longer.
+    std::size_t width = 11;
+    for (const std::string* label : {&title, &byWhom, &modified, &version})
+        width = std::max(width, label->size());
+    std::string out = infoLine(title, width, s.QuizTitle);
     if (!s.QuizAuthor.empty())
-        out += infoLine(lang.text("AUTHOR"), s.QuizAuthor);
+        out += infoLine(byWhom, width, s.QuizAuthor);
     else
-        out += infoLine(lang.text("COMPILED BY"), s.QuizCompiler.empty() ? lang.text("Anonymous") : s.QuizCompiler);
-    out += infoLine(lang.text("MODIFIED"), s.QuizModified);
-    out += infoLine(lang.text("MIN. ORBA"), s.MinVersion);
+        out += infoLine(byWhom, width, s.QuizCompiler.empty() ? lang.text("Anonymous") : s.QuizCompiler);
+    out += infoLine(modified, width, s.QuizModified);
+    out += infoLine(version, width, s.MinVersion);
     return out;
 }
 

@@ -19,6 +19,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 using quizfile::toQString;
 
@@ -55,6 +59,26 @@ QString shownLines(const std::string& text)
     if (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
     return shown;
+}
+
+// Labels longer than the English ones push the longest values past the
+// box's edge: the font then shrinks until every line fits on one line.
+void fitWidestLine(QPlainTextEdit* box)
+{
+    constexpr double kSmallest = 7.0;
+    const int room = box->width() - box->contentsMargins().left() - box->contentsMargins().right()
+                     - 2 * static_cast<int>(std::ceil(box->document()->documentMargin())) - 2;
+    QFont font = box->font();
+    auto widest = [&] {
+        const QFontMetrics metrics(font);
+        int w = 0;
+        for (const QString& line : box->toPlainText().split(QLatin1Char('\n')))
+            w = std::max(w, metrics.horizontalAdvance(line));
+        return w;
+    };
+    while (widest() > room && font.pointSizeF() > kSmallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    box->setFont(font);
 }
 
 } // namespace
@@ -120,6 +144,7 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
     setWindowTitle(toQString(programCaption() + " - " + state_.QuizName + "."));
     applyFileInfoDefaults(state_);
     txtFileInfo->setPlainText(shownLines(fileInfoLines(state_, lang_)));
+    fitWidestLine(txtFileInfo);
     const std::string note = fileInfoNote(state_, lang_);
     if (!note.empty()) {
         txtNote->setPlainText(shownLines(note));

@@ -34,7 +34,10 @@ namespace {
 // several lines, and a font that still does not fit is drawn smaller.
 class WrappingButton final : public QPushButton {
 public:
-    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+    WrappingButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+    {
+        setProperty("wrapsCaption", true);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "orba/setup/QuizAssembly.h"
 
+#include "orba/prefs/LanguageTable.h"
+
 #include "orba/state/QuizState.h"
 #include "quizfile/Grammar.h"
 #include "quizfile/Lines.h"
@@ -59,12 +61,12 @@ int countAvailable(const QuizState& state, const ChapterTicks& ticked)
     return n;
 }
 
-std::string availableText(int available, int chapterCount)
+std::string availableText(int available, int chapterCount, const LanguageTable& lang)
 {
     const std::string padded = "  " + std::to_string(available);
     return padded.substr(padded.size() > 4 ? padded.size() - 4 : 0) + " "
-           + (chapterCount < 2 ? "questions available from the selected quiz."
-                               : "questions available from the selected chapters.");
+           + lang.text(chapterCount < 2 ? "questions available from the selected quiz."
+                                        : "questions available from the selected chapters.");
 }
 
 std::optional<int> validQuizLength(const std::string& typed, int available)

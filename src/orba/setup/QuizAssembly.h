@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class LanguageTable;
 struct QuizState;
 namespace quizfile { class Rng; }
 
@@ -20,8 +21,9 @@ ChapterTicks allChaptersTicked();
 int countAvailable(const QuizState& state, const ChapterTicks& ticked);
 
 // The label beside the count box: the number right-aligned in four
-// characters, then the sentence for a quiz or for chapters.
-std::string availableText(int available, int chapterCount);
+// characters, then the sentence for a quiz or for chapters in the language
+// of `lang`.
+std::string availableText(int available, int chapterCount, const LanguageTable& lang);
 
 // The count typed into the box, or nothing when it is not a whole number
 // from 1 to `available`.

@@ -138,6 +138,12 @@ void frmChapters::applyLayout()
     placeTwips(fraFrame, l.frame);
     placeTwips(optSelectAll, l.selectAll);
     placeTwips(optUnselect, l.unselectAll);
+    // Some languages' captions are longer than the English ones the places
+    // were drawn for: the two buttons widen, the second moving along.
+    optSelectAll->resize(std::max(optSelectAll->width(), optSelectAll->sizeHint().width()), optSelectAll->height());
+    optUnselect->move(std::max(optUnselect->x(), optSelectAll->geometry().right() + 1 + twipsToPixels(120)),
+                      optUnselect->y());
+    optUnselect->resize(std::max(optUnselect->width(), optUnselect->sizeHint().width()), optUnselect->height());
     placeTwips(picOrba, l.picture);
     for (std::size_t i = 0; i < chkChap.size(); ++i)
         placeTwips(chkChap[i], chapterBoxRect(static_cast<int>(i)));
@@ -243,7 +249,7 @@ void frmChapters::setUpChapterSelection()
 
 void frmChapters::updateCountDisplay()
 {
-    lblAvailable->setText(toQString(availableText(state_.AvailableCount, state_.ChapterCount)));
+    lblAvailable->setText(toQString(availableText(state_.AvailableCount, state_.ChapterCount, lang_)));
     txtInput->setText(QString::number(state_.AvailableCount));
     countEdited_ = false;
 }

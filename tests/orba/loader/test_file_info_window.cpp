@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +114,37 @@ TEST(FileInfo, OpenAndExitEndTheScreen)
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::Go);
     whenModalShown<frmFileInfo>([](frmFileInfo* shown) { shown->menus.mnuFileExit->trigger(); });
     EXPECT_EQ(info.run(), frmFileInfo::Outcome::ExitProgram);
+}
+
+TEST(FileInfo, LabelsLineUpInEveryLanguage)
+{
+    // German's "ZUSAMMENGESTELLT VON" and Spanish's "TÍTULO DE LA PRUEBA" are
+    // wider than the eleven characters the English labels take.
+    for (const bool byAuthor : {false, true}) {
+        for (const Language language :
+             {Language::Eng, Language::Esp, Language::Por, Language::Fra, Language::Deu, Language::Nor}) {
+            SCOPED_TRACE(std::string(languageCode(language)) + (byAuthor ? " author" : " compiler"));
+            InfoWindow w;
+            w.lang.setLanguage(language);
+            w.state.QuizAuthor = byAuthor ? "Ann" : "";
+            w.state.QuizTitle = "A title as long as the window shows in full.";
+            w.state.QuizModified = "3.14.2004, 2:05:00pm";
+            frmFileInfo info(w.state, w.tp.platform, w.lang);
+            info.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+            const QStringList shown = lines(info.txtFileInfo);
+            ASSERT_EQ(shown.size(), 4);
+            // The colons share a column: the eleventh, or after the widest label.
+            const qsizetype colon = shown[0].indexOf(QStringLiteral(": "));
+            bool widestStartsItsLine = false;
+            for (const QString& line : shown) {
+                EXPECT_EQ(line.indexOf(QStringLiteral(": ")), colon) << line.toStdString();
+                widestStartsItsLine = widestStartsItsLine || line[0] != QLatin1Char(' ');
+            }
+            EXPECT_TRUE(colon == 11 || (colon > 11 && widestStartsItsLine)) << colon;
+            // No line breaks in two, the longest title included.
+            for (QTextBlock b = info.txtFileInfo->document()->begin(); b.isValid(); b = b.next())
+                EXPECT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+        }
+    }
 }

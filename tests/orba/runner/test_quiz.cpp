@@ -969,9 +969,11 @@ TEST(QuizWindow, LanguagesMenuRelabelsTheWindowAtOnce)
 {
     QuizWindow w(choices(2) + choices(2));
     frmQuizTestPeer& q = w.start();
-    // Stands in for the Options entry that only English users see.
-    QAction* tips = w.window->menuBar()->addAction(QStringLiteral("Show &Tips at Startup"));
-    tips->setObjectName(QStringLiteral("mnuOptionsTips"));
+    QAction* tips = w.window->findChild<QAction*>(QStringLiteral("mnuOptionsTips"));
+    ASSERT_NE(tips, nullptr);
+    auto optionText = [&](const char* name) {
+        return w.window->findChild<QAction*>(QString::fromLatin1(name))->text();
+    };
     w.submit(); // answered: the button now offers the next question
 
     struct Case {
@@ -983,14 +985,19 @@ TEST(QuizWindow, LanguagesMenuRelabelsTheWindowAtOnce)
         QString submit;
         QString tallyStart;
         QString outOf;
+        QString options;
+        QString fonts;
     };
     const Case cases[] = {
         {4, "Deu", QStringLiteral("Datei"), QStringLiteral("Speichern Test in Bewegung"), QStringLiteral("Sprachen"),
-         QString::fromUtf8("N\xC3\xA4" "chste Frage"), QStringLiteral(" F#1."), QStringLiteral(" von ")},
+         QString::fromUtf8("N\xC3\xA4" "chste Frage"), QStringLiteral(" F#1."), QStringLiteral(" von "),
+         QStringLiteral("Wahlen"), QStringLiteral("Kundenspezifische Schriftkegel")},
         {1, "Esp", QStringLiteral("Fichero"), QStringLiteral("Excepto la Prueba en Marcha"), QStringLiteral("Idiomas"),
-         QStringLiteral("Siguiente Pregunta"), QStringLiteral(" P#1."), QStringLiteral(" de ")},
+         QStringLiteral("Siguiente Pregunta"), QStringLiteral(" P#1."), QStringLiteral(" de "),
+         QStringLiteral("Opciones"), QStringLiteral("Fuentes De Encargo")},
         {0, "Eng", QStringLiteral("&File"), QStringLiteral("&Save Test In Progress"), QStringLiteral("&Languages"),
-         QStringLiteral("Next Question"), QStringLiteral(" Q#1."), QStringLiteral(" out of ")},
+         QStringLiteral("Next Question"), QStringLiteral(" Q#1."), QStringLiteral(" out of "),
+         QStringLiteral("&Options"), QStringLiteral("Set &Fonts")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -1005,7 +1012,10 @@ TEST(QuizWindow, LanguagesMenuRelabelsTheWindowAtOnce)
         EXPECT_TRUE(q.txtTally->text().startsWith(c.tallyStart)) << q.txtTally->text().toStdString();
         EXPECT_TRUE(q.txtTally->text().contains(c.outOf)) << q.txtTally->text().toStdString();
         EXPECT_EQ(tips->isVisible(), c.index == 0);
-        // The language entries keep their own names in every language.
+        EXPECT_EQ(w.window->findChild<QMenu*>(QStringLiteral("mnuOptions"))->title(), c.options);
+        EXPECT_EQ(optionText("mnuOptionsSetFonts"), c.fonts);
+        // These keep their English names in every language.
         EXPECT_EQ(languageEntry(*w.window, 4)->text(), QStringLiteral("&Deutsch"));
+        EXPECT_EQ(optionText("mnuOptionsTurnOffExplain"), QStringLiteral("Turn Off &Explanation Pictures after Answer"));
     }
 }

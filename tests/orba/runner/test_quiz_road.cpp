@@ -1,6 +1,9 @@
 #include "QuizTestPeer.h"
 
+#include "orba/WindowTestSupport.h"
+
 #include "orba/loader/frmFileInfo.h"
+#include "orba/loader/frmGetTime.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/results/frmSummary.h"
 #include "orba/runner/frmQuiz.h"
@@ -12,11 +15,14 @@
 #include "support/TestPlatform.h"
 #include "support/WindowHelpers.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -197,4 +203,94 @@ TEST(QuizRoad, StartToSummaryThenRetakeIncorrect)
     EXPECT_EQ(r.app.summary()->lblScore->text(), QStringLiteral(" 2 out of 2\n  YOUR SCORE:100%"));
     EXPECT_FALSE(r.app.summary()->cmdRetakeIncorrect->isEnabled());
     EXPECT_EQ(r.ended, 0);
+}
+
+TEST(QuizRoad, LanguageChosenInTheQuizWindowCarriesToTheSummary)
+{
+    Road r;
+    r.state.PendingPath = writeFile(r.tp.dir(), "two.qzf", "TITL: Two\r\nPick one.\r\n*Yes\r\nNo\r\n\r\nPick one.\r\n*Yes\r\nNo\r\n");
+    whenModalShown<frmFileInfo>([](frmFileInfo* info) { QTest::mouseClick(info->cmdGoQuiz, Qt::LeftButton); });
+    r.app.start();
+    ASSERT_NE(r.app.chapters(), nullptr);
+    QTest::keyClicks(r.app.chapters()->txtInput, QStringLiteral("2"));
+    QTest::keyClick(r.app.chapters()->txtInput, Qt::Key_Return);
+    ASSERT_NE(r.quiz(), nullptr);
+    frmQuiz* q = r.quiz();
+    const frmQuizTestPeer c(*q);
+    EXPECT_EQ(q->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("&File"));
+
+    q->findChild<QAction*>(QStringLiteral("mnuLanguages(4)"))->trigger();
+    EXPECT_EQ(q->findChild<QMenu*>(QStringLiteral("mnuFile"))->title(), QStringLiteral("Datei"));
+    EXPECT_EQ(c.cmdSubmit->text(), QStringLiteral("Senden Sie Es"));
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(q, Qt::Key_A);
+        r.submit();
+        r.submit();
+    }
+
+    ASSERT_NE(r.app.summary(), nullptr);
+    frmSummary* s = r.app.summary();
+    const auto menuTitle = [&](const char* name) { return s->findChild<QMenu*>(QString::fromLatin1(name))->title(); };
+    EXPECT_EQ(menuTitle("mnuFile"), QStringLiteral("Datei"));
+    EXPECT_EQ(menuTitle("mnuEdit"), QStringLiteral("Bearbeiten"));
+    EXPECT_EQ(menuTitle("mnuHelp"), QStringLiteral("Hilfe"));
+    saveScreenshot(s, "frmSummary-Deu");
+
+    // Its messages speak the language too; Cancel keeps the summary.
+    r.tp.dialogs.expectMessage(MsgAnswer::Cancel);
+    QTest::mouseClick(s->cmdRetakeEntire, Qt::LeftButton);
+    ASSERT_EQ(r.tp.dialogs.messageTexts().size(), 1u);
+    EXPECT_EQ(r.tp.dialogs.messageTexts()[0],
+              "Das soeben abgelegte Quiz wird nun zur\xFC" "ckgesetzt und erneut gestellt.");
+    EXPECT_EQ(r.app.summary(), s);
+}
+
+TEST(QuizRoad, EveryCaptionFitsInEveryLanguage)
+{
+    // Every window of the road with a user timer, in each language; the
+    // longest texts (German, French) are the ones that would not fit.
+    // The title is as long as the information window shows.
+    std::string script = std::string("TIME: <user>\r\n") + kRoadScript;
+    script.replace(script.find("Road test"), 9, "Road test of the longest title shown in full");
+    for (const Language language :
+         {Language::Eng, Language::Esp, Language::Por, Language::Fra, Language::Deu, Language::Nor}) {
+        const std::string code(languageCode(language));
+        SCOPED_TRACE(code);
+        Road r;
+        r.tp.settings.set(keys::Language, code);
+        r.lang.setLanguage(language);
+        auto fits = [&](QWidget* window, const std::string& name) {
+            EXPECT_EQ(clippedCaptions(window), std::vector<std::string>{}) << name;
+            saveScreenshot(window, name + "-" + code);
+        };
+        r.state.PendingPath = writeFile(r.tp.dir(), "road.qzf", script);
+        whenModalShown<frmGetTime>([&](frmGetTime* dialog) {
+            fits(dialog, "frmGetTime");
+            whenModalShown<frmFileInfo>([&](frmFileInfo* info) {
+                fits(info, "frmFileInfo");
+                QTest::mouseClick(info->cmdGoQuiz, Qt::LeftButton);
+            });
+            QTest::keyClicks(dialog->txtTime, QStringLiteral("9:00"));
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        });
+        r.app.start();
+        ASSERT_NE(r.app.chapters(), nullptr);
+        fits(r.app.chapters(), "frmChapters");
+        clickMark(r.app.chapters()->optUnselect);
+        clickMark(r.app.chapters()->optSelectAll);
+        fits(r.app.chapters(), "frmChapters-all");
+        QTest::keyClicks(r.app.chapters()->txtInput, QStringLiteral("6"));
+        QTest::keyClick(r.app.chapters()->txtInput, Qt::Key_Return);
+        ASSERT_NE(r.quiz(), nullptr);
+        const frmQuizTestPeer c(*r.quiz());
+        for (int n = 1; n <= 6; ++n) {
+            ASSERT_EQ(c.ShownNumber(), n);
+            fits(r.quiz(), "frmQuiz-" + std::to_string(n));
+            r.submit();
+            fits(r.quiz(), "frmQuiz-" + std::to_string(n) + "-answered");
+            r.submit();
+        }
+        ASSERT_NE(r.app.summary(), nullptr);
+        fits(r.app.summary(), "frmSummary");
+    }
 }

@@ -1,5 +1,6 @@
 #include "orba/LoaderFixture.h"
 
+#include "orba/prefs/LanguageTable.h"
 #include "orba/setup/QuizAssembly.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,13 @@ TEST(Assembly, AvailableCountFollowsTheTickedChapters)
     EXPECT_EQ(countAvailable(l.state, ticks), 15);
     ticks[1] = false;
     EXPECT_EQ(countAvailable(l.state, ticks), 10);
-    EXPECT_EQ(availableText(10, 3), "  10 questions available from the selected chapters.");
-    EXPECT_EQ(availableText(7, 1), "  7 questions available from the selected quiz.");
-    EXPECT_EQ(availableText(1234, 0), "1234 questions available from the selected quiz.");
+    const LanguageTable english;
+    const LanguageTable german(Language::Deu);
+    EXPECT_EQ(availableText(10, 3, english), "  10 questions available from the selected chapters.");
+    EXPECT_EQ(availableText(7, 1, english), "  7 questions available from the selected quiz.");
+    EXPECT_EQ(availableText(1234, 0, english), "1234 questions available from the selected quiz.");
+    EXPECT_EQ(availableText(10, 3, german), "  10 Fragen in den gew\xE4" "hlten Kapiteln verf\xFC" "gbar.");
+    EXPECT_EQ(availableText(7, 1, german), "  7 Fragen im gew\xE4" "hlten Quiz verf\xFC" "gbar.");
     ticks.fill(false);
     EXPECT_EQ(countAvailable(l.state, ticks), 0);
 
