@@ -169,6 +169,12 @@ constexpr Entry kQuizCaptions[] = {
      {"Concursos en ", "Quizzes em ", "Jeux \xE0" " ", "Quiz an ", "Nye quizzes hos "}},
 };
 
+// Texts of this program's own that neither table above has.
+constexpr Entry kOwnTexts[] = {
+    {"Resume the quiz you were taking?",
+     {"\xBF" "Desea continuar la prueba que estaba haciendo?", "Deseja continuar o teste que estava fazendo?", "Reprendre le quiz que vous \xE9" "tiez en train de passer ?", "Das begonnene Quiz fortsetzen?", "Fortsette quizen du holdt p\xE5" " med?"}},
+};
+
 template <std::size_t N>
 constexpr std::array<std::string_view, N> keysOf(const Entry (&entries)[N])
 {
@@ -180,6 +186,7 @@ constexpr std::array<std::string_view, N> keysOf(const Entry (&entries)[N])
 
 constexpr auto kTextKeys = keysOf(kTexts);
 constexpr auto kCaptionKeys = keysOf(kQuizCaptions);
+constexpr auto kOwnKeys = keysOf(kOwnTexts);
 
 template <std::size_t N>
 const Entry* find(const Entry (&entries)[N], std::string_view english)
@@ -223,11 +230,18 @@ std::span<const std::string_view> quizCaptionKeys()
     return kCaptionKeys;
 }
 
+std::span<const std::string_view> ownTextKeys()
+{
+    return kOwnKeys;
+}
+
 std::optional<std::string_view> lookUpText(std::string_view english, Language language)
 {
     const Entry* e = find(kTexts, english);
     if (!e)
         e = find(kQuizCaptions, english);
+    if (!e)
+        e = find(kOwnTexts, english);
     if (!e)
         return std::nullopt;
     if (language == Language::Eng)

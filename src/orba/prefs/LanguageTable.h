@@ -20,8 +20,10 @@ std::string_view languageCode(Language language);
 // the quiz window's own caption table, in table order.
 std::span<const std::string_view> textTableKeys();
 std::span<const std::string_view> quizCaptionKeys();
+// The English keys of the texts this program shows beyond those two tables.
+std::span<const std::string_view> ownTextKeys();
 
-// The entry of either table in `language`; none for a key neither table has.
+// The entry of any of the tables in `language`; none for a key no table has.
 std::optional<std::string_view> lookUpText(std::string_view english, Language language);
 
 class LanguageTable {
@@ -32,8 +34,8 @@ public:
     Language language() const { return language_; }
 
     // The text of the entry named by its English text in the current
-    // language, from the text table or else the quiz window's caption table;
-    // a text in neither stays as given (it is shown in English everywhere).
+    // language, from the first table that has it; a text in none stays as
+    // given (it is shown in English everywhere).
     std::string text(std::string_view english) const;
 
 private:

@@ -64,8 +64,11 @@ TEST(LanguageTable, EveryEntryHasAllSixLanguages)
     EXPECT_EQ(asStrings(textTableKeys()), kSharedTexts);
     EXPECT_EQ(asStrings(quizCaptionKeys()), kQuizCaptions);
 
+    EXPECT_EQ(asStrings(ownTextKeys()), std::vector<std::string>{"Resume the quiz you were taking?"});
+
     std::vector<std::string> keys = kSharedTexts;
     keys.insert(keys.end(), kQuizCaptions.begin(), kQuizCaptions.end());
+    keys.push_back("Resume the quiz you were taking?");
     for (const std::string& key : keys) {
         for (Language l : kAll) {
             SCOPED_TRACE(key + " / " + std::string(languageCode(l)));
@@ -102,7 +105,10 @@ TEST(LanguageTable, LooksUpByEnglishAndFallsBackForUnknownTexts)
         {Language::Nor, "&Languages", "Spr\xE5k"},
         {Language::Deu, "&Send to System Tray", "Senden Sie zum Beh\xE4lter"},
         // Texts that stay English in every language.
-        {Language::Deu, "Resume the quiz you were taking?", "Resume the quiz you were taking?"},
+        {Language::Deu, "None of the questions answered incorrectly can be found in this quiz.",
+         "None of the questions answered incorrectly can be found in this quiz."},
+        // This program's own question about a quiz left unfinished.
+        {Language::Deu, "Resume the quiz you were taking?", "Das begonnene Quiz fortsetzen?"},
         {Language::Fra, "Show &Tips at Startup", "Show &Tips at Startup"},
     };
     for (const Case& c : cases) {
