@@ -9,7 +9,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
 #include "platform/Shell.h"
+#include "platform/SkinEngine.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TrayIcon.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
 
@@ -29,7 +31,12 @@ struct Platform {
     // folder of their own.
     std::string userDataFolder;
     PrintTarget& printer;
-    // Downloader, SkinEngine and TrayIcon join here.
+    // The intro tune's own player, so that an answer's response never cuts
+    // it off (and the other way round).
+    SoundPlayer& music;
+    SkinEngine& skins;
+    TrayIcon& tray;
+    // The Downloader joins here.
 
     // Starts the generator afresh: where a window would reseed from the time
     // of day, it asks the seed source instead and never reads the clock.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -18,8 +19,17 @@ TestPlatform::TestPlatform(std::uint64_t seed)
     , settings(nativePath(dir_.filePath(QStringLiteral("ORBA.ini"))))
     , seeds(seed)
     , platform{dialogs, shell, rng, settings, sound, seeds, folder,
-               nativePath(dir_.filePath(QStringLiteral("data"))), printer}
+               nativePath(dir_.filePath(QStringLiteral("data"))), printer, music, skins, tray}
 {
+}
+
+bool RecordingSkinEngine::load(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
+    loaded = path;
+    return true;
 }
 
 std::string TestPlatform::dir() const

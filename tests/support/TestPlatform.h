@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,44 @@ public:
     void stop() override { ++stops; }
     std::vector<std::string> played;
     int stops = 0;
+};
+
+// Loads any file that exists and records what it was asked.
+class RecordingSkinEngine final : public SkinEngine {
+public:
+    bool load(const std::string& path) override;
+    void apply(QWidget& window) override { applied.push_back(&window); }
+    void remove(QWidget& window) override
+    {
+        removed.push_back(&window);
+        loaded.clear();
+    }
+    std::string loaded; // the skin loaded last; empty after a removal
+    std::vector<QWidget*> applied;
+    std::vector<QWidget*> removed;
+};
+
+// A notification area the test can click, or take away.
+class FakeTrayIcon final : public TrayIcon {
+public:
+    bool available() const override { return hasTray; }
+    void show(const std::string& shownTip, std::function<void()> onClick) override
+    {
+        shown = true;
+        tip = shownTip;
+        clicked = std::move(onClick);
+    }
+    void hide() override { shown = false; }
+    // A click on the icon, as a person makes it.
+    void click()
+    {
+        if (shown && clicked)
+            clicked();
+    }
+    bool hasTray = true;
+    bool shown = false;
+    std::string tip;
+    std::function<void()> clicked;
 };
 
 // Hands out the same seed every time: each reseed starts the same draw.
@@ -65,6 +104,9 @@ public:
     quizfile::Rng rng;
     SettingsStore settings;
     RecordingSoundPlayer sound;
+    RecordingSoundPlayer music;
+    RecordingSkinEngine skins;
+    FakeTrayIcon tray;
     FixedSeedSource seeds;
     ProgramFolder folder;
     RecordingPrintTarget printer;

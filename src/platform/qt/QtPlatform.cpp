@@ -11,6 +11,6 @@ QtPlatform::QtPlatform(std::string programTitle)
     , rng_(seeds_.nextSeed())
     , platform_{dialogs_, shell_, rng_, settings_, sound_, seeds_, folder_,
                 QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString(),
-                printer_}
+                printer_, music_, skins_, tray_}
 {
 }

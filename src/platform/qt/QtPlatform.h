@@ -8,7 +8,9 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
+#include "platform/SkinEngine.h"
 #include "platform/SoundPlayer.h"
+#include "platform/TrayIcon.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
@@ -36,5 +38,8 @@ private:
     quizfile::Rng rng_;
     // No sound device is used yet: the programs stay silent.
     SilentSoundPlayer sound_;
+    SilentSoundPlayer music_;
+    NoSkinEngine skins_;
+    NoTrayIcon tray_;
     Platform platform_;
 };
