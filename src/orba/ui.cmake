@@ -22,6 +22,7 @@ add_library(orba_ui STATIC
   runner/panels/DragDropPanel.cpp
   runner/panels/EssayPanel.cpp
   runner/panels/FlashCardPanel.cpp
+  runner/frmSplazsh.cpp
   runner/frmQuiz.cpp
   runner/frmQuizControls.cpp
   runner/frmQuizLanguage.cpp

@@ -3,6 +3,7 @@
 #include "orba/print/PrintQuiz.h"
 #include "orba/results/frmSummary.h"
 #include "orba/runner/frmQuiz.h"
+#include "orba/runner/frmSplazsh.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/prefs/TipsText.h"
 #include "orba/prefs/frmTip.h"
@@ -13,10 +14,13 @@
 #include "platform/Platform.h"
 #include "platform/qt/SafeFile.h"
 #include "orba/state/QuizState.h"
+#include "shared_ui/WindowPlace.h"
 #include "shared_ui/frmAbout.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <filesystem>
@@ -28,7 +32,11 @@ void OrbaApp::DisposeLater::operator()(QWidget* window) const
 }
 
 OrbaApp::OrbaApp(QuizState& state, Platform& platform, LanguageTable& lang)
-    : state_(state), platform_(platform), lang_(lang)
+    : screenWidth([] {
+          const QScreen* screen = QGuiApplication::primaryScreen();
+          return screen ? screen->geometry().width() : 0;
+      }),
+      state_(state), platform_(platform), lang_(lang)
 {
     if (!platform_.userDataFolder.empty())
         autosave_ = std::make_unique<AutoSaver>(platform_.userDataFolder,
@@ -42,6 +50,8 @@ OrbaApp::OrbaApp(QuizState& state, Platform& platform, LanguageTable& lang)
 OrbaApp::~OrbaApp()
 {
     ending_ = true;
+    splash_.reset();
+    tips_.reset();
     summary_.reset();
     quiz_.reset();
     chapters_.reset();
@@ -61,6 +71,24 @@ void OrbaApp::flushAutosave()
 
 void OrbaApp::startUp()
 {
+    if (!platform_.settings.get(keys::Splash)) {
+        showTips(nullptr);
+        return;
+    }
+    splash_.reset(new frmSplazsh(platform_));
+    connect(splash_.get(), &frmSplazsh::dismissed, this, [this](const QRect& place) {
+        splash_.reset();
+        showTips(&place);
+    });
+    connect(splash_.get(), &frmSplazsh::programEndWanted, this, [this] {
+        splash_.reset();
+        endProgram();
+    });
+    splash_->load(screenWidth ? screenWidth() : 0);
+}
+
+void OrbaApp::showTips(const QRect* over)
+{
     if (!tips::shownAtStart(platform_.settings.get(keys::Tips), platform_.settings.get(keys::Language))) {
         start();
         return;
@@ -70,6 +98,13 @@ void OrbaApp::startUp()
         tips_.reset();
         start();
     });
+    if (over) {
+        // Centred over the splash that stood there.
+        tips_->adjustSize();
+        QRect place(QPoint(0, 0), tips_->size());
+        place.moveCenter(over->center());
+        windowplace::moveTo(*tips_, place.topLeft());
+    }
     tips_->show();
 }
 

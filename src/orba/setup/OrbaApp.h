@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class frmChapters;
 class frmQuiz;
 class frmSummary;
 class frmTip;
+class frmSplazsh;
 class AutoSaver;
 
 class OrbaApp final : public QObject {
@@ -31,10 +33,14 @@ public:
     // for a file.
     void start();
 
-    // The program's first step: the tips window when "Tips" is on and the
-    // language is English, then start() once it has gone; start() at once
-    // otherwise.
+    // The program's first step: the splash when "Splash" is on, then the
+    // tips window when "Tips" is on and the language is English, then
+    // start() once they have gone. Without the splash, the tips rule alone.
     void startUp();
+
+    // The width of the screen in pixels, as the splash checks it; tests
+    // put a screen of their own here.
+    std::function<int()> screenWidth;
 
     // Waits until the autosave on disk is the quiz as it now is.
     void flushAutosave();
@@ -45,6 +51,7 @@ public:
     frmQuiz* quiz() const { return quiz_.get(); }
     frmSummary* summary() const { return summary_.get(); }
     frmTip* tips() const { return tips_.get(); }
+    frmSplazsh* splash() const { return splash_.get(); }
 
 Q_SIGNALS:
     // Sent once, when the program is to end.
@@ -59,6 +66,7 @@ private:
     template <class T>
     using WindowPtr = std::unique_ptr<T, DisposeLater>;
 
+    void showTips(const QRect* over);
     void openChapters();
     void startQuiz();
     void makeQuizWindow();
@@ -75,6 +83,7 @@ private:
     WindowPtr<frmQuiz> quiz_;
     WindowPtr<frmSummary> summary_;
     WindowPtr<frmTip> tips_;
+    WindowPtr<frmSplazsh> splash_;
     // Declared after the windows' state it reads; gone before the state is.
     std::unique_ptr<AutoSaver> autosave_;
     bool ending_ = false;

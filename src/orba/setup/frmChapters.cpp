@@ -183,6 +183,8 @@ bool frmChapters::loadChosenFile()
         }
         std::error_code ec;
         if (path.empty() || !std::filesystem::exists(path, ec)) {
+            // No file to open: the intro tune goes with the program.
+            platform_.music.stop();
             endProgram();
             return false;
         }
@@ -316,6 +318,8 @@ void frmChapters::quizMe()
     platform_.settings.set(keys::PposWS, windowState);
     if (windowState == 0)
         windowplace::savePosition(*this, platform_.settings, keys::PposL, keys::PposT);
+    // The quiz begins: the intro tune is over.
+    platform_.music.stop();
     closingByProgram_ = true;
     close();
     Q_EMIT quizReady();
