@@ -98,14 +98,14 @@ void OrbaApp::showTips(const QRect* over)
         tips_.reset();
         start();
     });
+    tips_->show();
     if (over) {
-        // Centred over the splash that stood there.
-        tips_->adjustSize();
-        QRect place(QPoint(0, 0), tips_->size());
+        // Centred over the splash, frame and all: the frame is known once
+        // the window is shown.
+        QRect place = tips_->frameGeometry();
         place.moveCenter(over->center());
         windowplace::moveTo(*tips_, place.topLeft());
     }
-    tips_->show();
 }
 
 void OrbaApp::start()

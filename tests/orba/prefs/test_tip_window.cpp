@@ -155,6 +155,7 @@ TEST(TipWindow, StartUpHandsOverToTheChapterWindow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TipFolder f(kFiveTips);
+        f.tp.settings.set(keys::Splash, false);
         f.tp.settings.set(keys::Tips, c.tips);
         f.tp.settings.set(keys::Language, c.language);
         QuizState state;
