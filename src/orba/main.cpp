@@ -83,9 +83,9 @@ int main(int argc, char** argv)
     if (autopilot)
         autopilot->drive(orba);
     QObject::connect(&orba, &OrbaApp::programEnded, &app, [] { QCoreApplication::exit(0); });
-    // The autopilot drives the quiz from the chapter window on; the tips
-    // window would stand in its way.
-    const bool piloting = autopilot != nullptr;
+    // The autopilot drives the quiz from the chapter window on; the splash
+    // and tips windows would stand in its way unless it asks for them.
+    const bool piloting = autopilot != nullptr && !autopilot->throughStartUp();
     QTimer::singleShot(0, &app, [&orba, piloting] {
         if (piloting)
             orba.start();

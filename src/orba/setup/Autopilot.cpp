@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
@@ -69,13 +70,40 @@ std::string quizWindowReport(QWidget& quiz)
 Autopilot::Autopilot(std::deque<std::string> commands, Dialogs& real)
     : commands_(std::move(commands)), real_(real), timer_(new QTimer(this))
 {
+    if (!commands_.empty() && commands_.front() == "startup") {
+        throughStartUp_ = true;
+        commands_.pop_front();
+    }
     connect(timer_, &QTimer::timeout, this, &Autopilot::step);
 }
 
 void Autopilot::drive(OrbaApp& app)
 {
     app_ = &app;
+    // Sees every window drawn, so that "shown" answers the moment it is.
+    QCoreApplication::instance()->installEventFilter(this);
     timer_->start(20);
+}
+
+bool Autopilot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()
+        && !watched->objectName().isEmpty()) {
+        if (drawn_.insert(watched->objectName().toStdString()).second)
+            reportShown();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Autopilot::reportShown()
+{
+    if (commands_.empty() || commands_.front().rfind("shown ", 0) != 0)
+        return;
+    const std::string name = trimmed(commands_.front().substr(6));
+    if (!drawn_.count(name))
+        return;
+    commands_.pop_front();
+    std::cout << "shown " << name << std::endl;
 }
 
 Autopilot::~Autopilot() = default;
@@ -119,6 +147,10 @@ void Autopilot::step()
     // Answers wait for their question box.
     if (command == "yes" || command == "no")
         return;
+    if (command.rfind("shown ", 0) == 0) {
+        reportShown();
+        return;
+    }
     if (command.rfind("click ", 0) == 0) {
         const QString name = QString::fromStdString(trimmed(command.substr(6)));
         for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -5,6 +5,13 @@
 // ORBA_AUTOPILOT is set; it is no user feature and is not shown in --help.
 //
 // ORBA_AUTOPILOT holds commands separated by ",", carried out in order:
+//   startup      as the first command only: start the way a person's orba
+//                does (splash, tips, as the settings say) rather than go
+//                straight to the chapter window
+//   shown NAME   waits until the window of that object name (frmSplazsh,
+//                frmTip, frmChapters, frmQuiz ...) has first been drawn,
+//                then writes "shown NAME" to standard output; the start-up
+//                benchmark times this line
 //   yes | no     the answer to the next question box (Yes/OK or No/Cancel)
 //   click NAME   clicks the button (or check box) of that object name, in
 //                whichever window shows it: cmdGoQuiz, cmdQuizMe, chk1,
@@ -20,6 +27,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 
 class OrbaApp;
@@ -39,6 +47,8 @@ public:
     Autopilot(std::deque<std::string> commands, Dialogs& real);
     // Starts driving `app`'s windows.
     void drive(OrbaApp& app);
+    // The commands began with "startup".
+    bool throughStartUp() const { return throughStartUp_; }
     ~Autopilot() override;
 
     void setOwner(QWidget* owner) override { real_.setOwner(owner); }
@@ -50,11 +60,18 @@ public:
     std::optional<FontChoice> pickFont(const FontChoice&) override { return std::nullopt; }
     std::optional<std::string> browseFolder(const std::string&) override { return std::nullopt; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void step();
+    // Writes the line of a pending "shown" command whose window has been drawn.
+    void reportShown();
 
     std::deque<std::string> commands_;
     Dialogs& real_;
     OrbaApp* app_ = nullptr;
     QTimer* timer_;
+    bool throughStartUp_ = false;
+    std::set<std::string> drawn_; // object names of the windows drawn so far
 };
