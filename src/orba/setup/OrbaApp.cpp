@@ -157,6 +157,9 @@ void OrbaApp::startQuiz()
 
 void OrbaApp::makeQuizWindow()
 {
+    // However the quiz begins (drawn, a saved test, the resumed autosave),
+    // the intro tune is over.
+    platform_.music.stop();
     quiz_.reset(new frmQuiz(state_, platform_, lang_));
     connect(quiz_.get(), &frmQuiz::summaryWanted, this, &OrbaApp::showSummary);
     connect(quiz_.get(), &frmQuiz::progressed, this, [this] {

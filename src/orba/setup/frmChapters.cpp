@@ -318,8 +318,6 @@ void frmChapters::quizMe()
     platform_.settings.set(keys::PposWS, windowState);
     if (windowState == 0)
         windowplace::savePosition(*this, platform_.settings, keys::PposL, keys::PposT);
-    // The quiz begins: the intro tune is over.
-    platform_.music.stop();
     closingByProgram_ = true;
     close();
     Q_EMIT quizReady();

@@ -2,11 +2,14 @@
 // each setting of the intro screen, its tune, the tips and the language, and
 // when the tune starts and stops.
 
+#include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/prefs/frmTip.h"
 #include "orba/runner/frmQuiz.h"
 #include "orba/runner/frmSplazsh.h"
 #include "orba/setup/OrbaApp.h"
+#include "orba/setup/QuizAssembly.h"
+#include "orba/setup/SavedTest.h"
 #include "orba/setup/frmChapters.h"
 #include "orba/state/QuizState.h"
 #include "settings/Keys.h"
@@ -97,8 +100,9 @@ TEST(StartUpRoad, WindowsInOrderAndTheTuneFromSplashToQuiz)
                 windows += "tips";
                 EXPECT_EQ(r.app->chapters(), nullptr);
                 EXPECT_TRUE(r.state.QuizPath.empty()); // nothing loaded behind the tips
-                if (splashPlace)
+                if (splashPlace) {
                     EXPECT_EQ(tips->frameGeometry().center(), splashPlace->center());
+                }
                 QTest::mouseClick(tips->cmdGoodTip, Qt::LeftButton);
             } else if (frmChapters* chapters = r.app->chapters(); chapters && chapters->isVisible()) {
                 windows += "chapters";
@@ -169,4 +173,30 @@ TEST(StartUpRoad, WaysOutBeforeTheQuizStopTheTuneAndEndTheProgram)
     EXPECT_EQ(small.app->tips(), nullptr);
     EXPECT_EQ(small.app->chapters(), nullptr);
     EXPECT_EQ(small.tp.music.stops, 1);
+}
+
+TEST(StartUpRoad, ASavedTestOpenedAtStartEndsTheTuneToo)
+{
+    Road r(true, true, false, "Eng");
+    // A saved test of the two-question quiz, one answer given.
+    {
+        QuizState taken;
+        taken.resetForNewScript();
+        taken.QuizPath = writeFile(r.tp.dir(), "quiz.txt", kQuiz);
+        struct : LoaderPrompts {
+            std::optional<std::string> askTimer() override { return std::nullopt; }
+            void showFileInfo(QuizState&) override {}
+        } prompts;
+        ASSERT_EQ(loadScriptFile(taken, r.tp.rng, prompts).outcome, LoadOutcome::Loaded);
+        taken.createAnswerArrays(taken.BankCount);
+        assembleQuiz(taken, allChaptersTicked(), countAvailable(taken, allChaptersTicked()), r.tp.rng);
+        r.state.PendingPath = writeFile(r.tp.dir(), "half.qzp", savedtest::write(taken, {"Submit Answer", 0}));
+    }
+    r.app->startUp();
+    ASSERT_NE(r.app->splash(), nullptr);
+    QTest::keyClick(r.app->splash(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    ASSERT_NE(r.app->quiz(), nullptr);
+    EXPECT_EQ(r.tp.music.played.size(), 1u);
+    EXPECT_EQ(r.tp.music.stops, 1);
 }
