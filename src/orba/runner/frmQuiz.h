@@ -108,7 +108,13 @@ private:
     // The quiz has started: answering, saving and printing are open.
     void enableQuizCommands();
     void applyFonts();
+    void restoreWindowPlace();
     void saveWindowPlace();
+    // "Send to System Tray": hidden behind the tray icon, or minimized where
+    // the desktop has no tray; a click on the icon brings the window back.
+    void sendToSystemTray();
+    void comeBackFromTray();
+    void buildDownloadMenu();
     void layoutQuestion();
     void showQuestionText();
     QuestionPanel& panelOf(QuestionLayout layout) const;
@@ -153,6 +159,7 @@ private:
     SharedMenus menus_;
     QAction* mnuFileLoadTIP = nullptr;
     QAction* mnuFileSaveTIP = nullptr;
+    QAction* mnuSendSystemTray = nullptr;
     // "Print &Test", "Print Answer &Key", "&Print Both".
     std::array<QAction*, 3> mnuFilePrint{};
     QMenu* mnuLang = nullptr;
