@@ -20,6 +20,8 @@ public:
     bool available() const override;
     void show(const std::string& tip, std::function<void()> clicked) override;
     void hide() override;
+    // The Qt icon, once first shown; null before.
+    QSystemTrayIcon* qtIcon() const { return icon_.get(); }
 
 private:
     std::unique_ptr<QSystemTrayIcon> icon_;
