@@ -12,6 +12,7 @@
 #include "shared_ui/WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QEventLoopLocker>
 
 namespace {
 
@@ -27,7 +28,7 @@ const windowplace::PlaceKeys kPlaceKeys{
 frmQuiz::~frmQuiz()
 {
     // The icon's click would come back to a window that is gone.
-    platform_.tray.hide();
+    leaveTray();
 }
 
 void frmQuiz::restoreWindowPlace()
@@ -47,17 +48,25 @@ void frmQuiz::sendToSystemTray()
         return;
     }
     platform_.tray.show(kTrayTip, [this] { comeBackFromTray(); });
+    trayHold_ = std::make_unique<QEventLoopLocker>();
     hide();
+}
+
+void frmQuiz::leaveTray()
+{
+    platform_.tray.hide();
+    trayHold_.reset();
 }
 
 void frmQuiz::comeBackFromTray()
 {
-    platform_.tray.hide();
     // A maximized window comes back maximized; only a minimized one is restored.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+    // Let go of the program only once the window is back on screen.
+    leaveTray();
 }
 
 // --- Closing ---------------------------------------------------------------------------------
@@ -66,7 +75,7 @@ void frmQuiz::closeEvent(QCloseEvent* event)
 {
     countdown_->stop();
     help_->closePictures();
-    platform_.tray.hide();
+    leaveTray();
     event->accept();
     if (!closingByProgram_) {
         saveWindowPlace();
@@ -92,7 +101,7 @@ void frmQuiz::leaveForChapterWindow()
     state_.WindowMode = modes::Window::Quiz;
     saveWindowPlace();
     help_->closePictures();
-    platform_.tray.hide();
+    leaveTray();
     closingByProgram_ = true;
     hide();
     Q_EMIT openAnotherWanted();

@@ -14,11 +14,13 @@
 #include "support/TestPlatform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,33 @@ TEST(QuizShell, SendToSystemTrayHidesBehindTheIconOrMinimizes)
         EXPECT_EQ(w.state.ShownNumber, 1);
         EXPECT_EQ(w.ended + w.opened, 0);
     }
+}
+
+TEST(QuizShell, WhileInTheTrayClosingAnotherWindowDoesNotEndTheProgram)
+{
+    // The program's loop as it runs: the window to close (a message the
+    // countdown showed, say) is the only one on screen. Returns what the loop
+    // ended with: 0 when closing it quit the program.
+    auto runClosingAnotherWindow = [] {
+        QWidget message;
+        QTimer::singleShot(0, &message, [&message] {
+            message.show();
+            message.close();
+        });
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        return QApplication::exec();
+    };
+    ShellWindow w;
+    frmQuiz& window = w.start();
+    w.action("mnuSendSystemTray")->trigger();
+    ASSERT_FALSE(window.isVisible());
+    EXPECT_EQ(runClosingAnotherWindow(), 7);
+    EXPECT_TRUE(w.tp.tray.shown);
+
+    // Back from the tray and gone again: the hold went with the icon.
+    w.tp.tray.click();
+    window.hide();
+    EXPECT_EQ(runClosingAnotherWindow(), 0);
 }
 
 TEST(QuizShell, EveryWayOutTakesTheIconAwayAndKeepsThePlace)
