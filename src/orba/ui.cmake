@@ -28,6 +28,7 @@ add_library(orba_ui STATIC
   runner/frmQuizLanguage.cpp
   runner/frmQuizPrint.cpp
   runner/frmQuizOptions.cpp
+  runner/frmQuizShell.cpp
   results/frmSummary.cpp
   print/frmPrintHeader.cpp
   print/PrintQuiz.cpp

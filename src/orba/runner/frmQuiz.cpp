@@ -25,7 +25,6 @@
 #include "shared_ui/Twips.h"
 #include "shared_ui/WindowPlace.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -42,10 +41,6 @@ namespace {
 
 constexpr int kDesignWidth = 11880;
 constexpr int kDesignHeight = 7680;
-
-// The quiz window's own default for a place never saved is the screen's corner, not centred.
-const windowplace::PlaceKeys kPlaceKeys{
-    keys::PposWS, {keys::PposL.withDefault(0), keys::PposT.withDefault(0), keys::PposW, keys::PposH}};
 
 } // namespace
 
@@ -64,8 +59,6 @@ frmQuiz::frmQuiz(QuizState& state, Platform& platform, LanguageTable& lang, QWid
     resize(std::max(minimum.width(), twipsToPixels(kDesignWidth)), std::max(minimum.height(), twipsToPixels(kDesignHeight)));
 }
 
-frmQuiz::~frmQuiz() = default;
-
 void frmQuiz::start()
 {
     const bool saved = state_.WindowMode == modes::Window::LoadSavedQuiz;
@@ -81,7 +74,7 @@ void frmQuiz::resumeAutosave(const std::string& path)
 
 void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
 {
-    windowplace::restore(*this, platform_.settings, kPlaceKeys, kQuizMinWidth, kQuizMinHeight);
+    restoreWindowPlace();
     applyLanguage();
     setWindowTitle(toQString(programCaption() + (state_.QuizName.empty() ? "" : " - " + state_.QuizName + ".")));
     state_.resetTallies();
@@ -136,32 +129,6 @@ void frmQuiz::noteProgress()
 {
     if (!summaryReached_)
         Q_EMIT progressed();
-}
-
-// --- Window place and closing ----------------------------------------------------------------
-
-void frmQuiz::saveWindowPlace() { windowplace::save(*this, platform_.settings, kPlaceKeys); }
-
-void frmQuiz::closeEvent(QCloseEvent* event)
-{
-    countdown_->stop();
-    help_->closePictures();
-    event->accept();
-    if (!closingByProgram_) {
-        saveWindowPlace();
-        closingByProgram_ = true;
-        // The user closed the quiz window: the program ends with it.
-        Q_EMIT programEndWanted();
-    }
-}
-
-void frmQuiz::exitProgram()
-{
-    help_->closePictures();
-    closingByProgram_ = true;
-    saveWindowPlace();
-    close();
-    Q_EMIT programEndWanted();
 }
 
 // --- Layout ----------------------------------------------------------------------------------
@@ -465,24 +432,6 @@ void frmQuiz::timeExpired()
 }
 
 // --- Files -----------------------------------------------------------------------------------------
-
-void frmQuiz::leaveForChapterWindow()
-{
-    countdown_->stop();
-    state_.ReviewingIncorrect = false;
-    state_.WindowMode = modes::Window::Quiz;
-    saveWindowPlace();
-    help_->closePictures();
-    closingByProgram_ = true;
-    hide();
-    Q_EMIT openAnotherWanted();
-}
-
-void frmQuiz::openAnother()
-{
-    state_.PendingPath.clear();
-    leaveForChapterWindow();
-}
 
 quizfile::Status frmQuiz::loadSavedTest(const std::string& path)
 {

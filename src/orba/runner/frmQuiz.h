@@ -7,10 +7,12 @@
 #include "orba/setup/SavedTest.h"
 #include "orba/setup/SharedMenus.h"
 
+#include <QEventLoopLocker>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 struct Platform;
 struct QuizState;
@@ -108,7 +110,15 @@ private:
     // The quiz has started: answering, saving and printing are open.
     void enableQuizCommands();
     void applyFonts();
+    void restoreWindowPlace();
     void saveWindowPlace();
+    // "Send to System Tray": hidden behind the tray icon, or minimized where
+    // the desktop has no tray; a click on the icon brings the window back.
+    void sendToSystemTray();
+    void comeBackFromTray();
+    // Takes the icon away, and with it the hold on the program.
+    void leaveTray();
+    void buildDownloadMenu();
     void layoutQuestion();
     void showQuestionText();
     QuestionPanel& panelOf(QuestionLayout layout) const;
@@ -153,6 +163,10 @@ private:
     SharedMenus menus_;
     QAction* mnuFileLoadTIP = nullptr;
     QAction* mnuFileSaveTIP = nullptr;
+    QAction* mnuSendSystemTray = nullptr;
+    // Held while the window hides in the tray: closing some other window
+    // (a message, a picture) must not end the program as its last window.
+    std::unique_ptr<QEventLoopLocker> trayHold_;
     // "Print &Test", "Print Answer &Key", "&Print Both".
     std::array<QAction*, 3> mnuFilePrint{};
     QMenu* mnuLang = nullptr;

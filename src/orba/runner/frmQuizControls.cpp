@@ -18,6 +18,7 @@
 #include "orba/setup/PreviousFilesMenu.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
+#include "platform/Server.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
@@ -27,6 +28,7 @@
 #include "shared_ui/frmAbout.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,7 +56,8 @@ void frmQuiz::buildMenus()
         leaveForChapterWindow();
     });
 
-    // The saved-test commands follow Open.
+    menus_.mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    // The saved-test commands follow Open, each a group of its own.
     QAction* afterOpen = menus_.mnuFile->actions().value(menus_.mnuFile->actions().indexOf(menus_.mnuFileOpen) + 1);
     mnuFileLoadTIP = new QAction(toQString(lang_.text("&Load Test in Progress")), menus_.mnuFile);
     mnuFileLoadTIP->setObjectName(QStringLiteral("mnuFileLoadTIP"));
@@ -62,12 +65,24 @@ void frmQuiz::buildMenus()
     mnuFileSaveTIP->setObjectName(QStringLiteral("mnuFileSaveTIP"));
     // Nothing to save until the quiz has started.
     mnuFileSaveTIP->setEnabled(false);
-    menus_.mnuFile->insertActions(afterOpen, {mnuFileLoadTIP, mnuFileSaveTIP});
+    menus_.mnuFile->insertSeparator(afterOpen);
+    menus_.mnuFile->insertAction(afterOpen, mnuFileLoadTIP);
+    menus_.mnuFile->insertSeparator(afterOpen);
+    menus_.mnuFile->insertAction(afterOpen, mnuFileSaveTIP);
     connect(mnuFileLoadTIP, &QAction::triggered, this, &frmQuiz::loadTestInProgress);
     connect(mnuFileSaveTIP, &QAction::triggered, this, &frmQuiz::saveTestInProgress);
     buildPrintMenu();
     buildOptionsMenu();
     buildLanguageMenu();
+    buildDownloadMenu();
+
+    // Last but one, after the previous files.
+    mnuSendSystemTray = new QAction(toQString(lang_.text("&Send to System Tray")), menus_.mnuFile);
+    mnuSendSystemTray->setObjectName(QStringLiteral("mnuSendSystemTray"));
+    mnuSendSystemTray->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menus_.mnuFile->insertAction(menus_.mnuFileExit, mnuSendSystemTray);
+    menus_.mnuFile->insertSeparator(menus_.mnuFileExit);
+    connect(mnuSendSystemTray, &QAction::triggered, this, &frmQuiz::sendToSystemTray);
 
     connect(menus_.mnuFileOpen, &QAction::triggered, this, &frmQuiz::openAnother);
     connect(menus_.mnuFileExit, &QAction::triggered, this, &frmQuiz::exitProgram);
@@ -76,6 +91,28 @@ void frmQuiz::buildMenus()
             about_ = new frmAbout(platform_, this);
         about_->showAbout();
     });
+}
+
+void frmQuiz::buildDownloadMenu()
+{
+    auto* download = new QMenu(menuBar());
+    download->setObjectName(QStringLiteral("mnuDownload"));
+    download->setTitle(toQString(lang_.text("&Download")));
+    menuBar()->insertMenu(menus_.mnuHelp->menuAction(), download);
+    // The captions name the site the commands go to, as the user has set it.
+    const QString site =
+        QString::fromStdString(serverSiteName(serverAddress(platform_.settings))).replace(QStringLiteral("&"), QStringLiteral("&&"));
+    auto command = [&](const char* name, const char* caption) {
+        QAction* a = download->addAction(toQString(lang_.text(caption)) + site);
+        a->setObjectName(QString::fromLatin1(name));
+        // The version check and the quizzes page are not built yet: shown, but
+        // not offered as if they did something.
+        a->setEnabled(false);
+        return a;
+    };
+    command("mnuCheckVersion", "Check for Latest &Version at ");
+    download->addSeparator();
+    command("mnuDownloadQuizzes", "Check User Submitted &Quizzes at ");
 }
 
 void frmQuiz::buildControls(const QuizParts& parts)

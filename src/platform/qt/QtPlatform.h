@@ -14,6 +14,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/QtTrayIcon.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
 
@@ -40,6 +41,6 @@ private:
     SilentSoundPlayer sound_;
     SilentSoundPlayer music_;
     NoSkinEngine skins_;
-    NoTrayIcon tray_;
+    QtTrayIcon tray_;
     Platform platform_;
 };

@@ -1,0 +1,352 @@
+// The quiz window's shell: its menu bar as a person reads it, the tray, where
+// the window opens, and the three ways out of it.
+
+#include "QuizTestPeer.h"
+
+#include "orba/loader/ScriptLoader.h"
+#include "orba/prefs/LanguageTable.h"
+#include "orba/runner/frmQuiz.h"
+#include "orba/setup/QuizAssembly.h"
+#include "orba/state/QuizState.h"
+#include "platform/units.h"
+#include "settings/Keys.h"
+#include "support/TestFiles.h"
+#include "support/TestPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NoPrompts final : LoaderPrompts {
+    std::optional<std::string> askTimer() override { return std::nullopt; }
+    void showFileInfo(QuizState&) override {}
+};
+
+// A quiz window over a two-question script, built but not yet started.
+struct ShellWindow {
+    TestPlatform tp;
+    QuizState state;
+    LanguageTable lang;
+    std::unique_ptr<frmQuiz> window;
+    int ended = 0;
+    int opened = 0;
+
+    ShellWindow()
+    {
+        state.resetForNewScript();
+        state.QuizPath = writeFile(tp.dir(), "quiz.txt", "One?\r\n*yes\r\nno\r\n\r\nTwo?\r\n*yes\r\nno\r\n");
+        NoPrompts prompts;
+        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
+        state.createAnswerArrays(state.BankCount);
+        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        tp.settings.set(keys::AutoHelp, false);
+        tp.settings.set(keys::AutoPic, false);
+        tp.settings.set(keys::Server, "https://quizzes.example.net/");
+        qunsetenv("ORBA_SERVER");
+    }
+
+    frmQuiz& build()
+    {
+        window = std::make_unique<frmQuiz>(state, tp.platform, lang);
+        QObject::connect(window.get(), &frmQuiz::programEndWanted, [this] { ++ended; });
+        QObject::connect(window.get(), &frmQuiz::openAnotherWanted, [this] { ++opened; });
+        return *window;
+    }
+
+    frmQuiz& start()
+    {
+        if (!window)
+            build();
+        window->start();
+        QCoreApplication::processEvents();
+        return *window;
+    }
+
+    QAction* action(const char* name) const
+    {
+        auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+};
+
+// One line of a menu as shown: "-" for a separator; "&1 - " stands for the
+// first previous file, whose path differs from run to run.
+struct Line {
+    const char* caption;
+    const char* shortcut = "";
+    bool enabled = true;
+};
+
+struct MenuShown {
+    const char* title;
+    std::vector<Line> lines;
+};
+
+std::string shownMenus(const QMenuBar& bar, const std::vector<MenuShown>& expected)
+{
+    std::string mismatches;
+    const QList<QAction*> titles = bar.actions();
+    if (titles.size() != static_cast<qsizetype>(expected.size()))
+        mismatches += "menus: " + std::to_string(titles.size()) + "\n";
+    for (std::size_t m = 0; m < expected.size() && m < static_cast<std::size_t>(titles.size()); ++m) {
+        QAction* title = titles[static_cast<qsizetype>(m)];
+        const std::string t = title->text().toStdString();
+        if (t != expected[m].title)
+            mismatches += "menu " + std::to_string(m) + ": " + t + "\n";
+        std::vector<QAction*> shown;
+        for (QAction* a : title->menu()->actions())
+            if (a->isVisible())
+                shown.push_back(a);
+        const std::vector<Line>& lines = expected[m].lines;
+        if (shown.size() != lines.size())
+            mismatches += t + ": " + std::to_string(shown.size()) + " lines\n";
+        for (std::size_t i = 0; i < lines.size() && i < shown.size(); ++i) {
+            const QAction* a = shown[i];
+            const std::string caption = a->isSeparator() ? "-" : a->text().toStdString();
+            const std::string want = lines[i].caption;
+            const bool captionOk = want == "&1 - " ? caption.rfind(want, 0) == 0 : caption == want;
+            const std::string keys = a->shortcut().toString(QKeySequence::PortableText).toStdString();
+            if (!captionOk || keys != lines[i].shortcut || (!a->isSeparator() && a->isEnabled() != lines[i].enabled))
+                mismatches += t + " line " + std::to_string(i) + ": " + caption + " [" + keys + "]" +
+                              (a->isEnabled() ? "" : " disabled") + "\n";
+        }
+    }
+    return mismatches;
+}
+
+} // namespace
+
+TEST(QuizShell, TheMenuBarReadsAsItShould)
+{
+    ShellWindow w;
+    w.build();
+    // Nothing to save or print before the quiz has started.
+    for (const char* name : {"mnuFileSaveTIP", "mnuFilePrint(0)", "mnuFilePrint(1)", "mnuFilePrint(2)"})
+        EXPECT_FALSE(w.action(name)->isEnabled()) << name;
+    w.start();
+
+    const std::vector<MenuShown> english = {
+        {"&File",
+         {{"&Open", "Ctrl+O"}, {"-"}, {"&Load Test in Progress"}, {"-"}, {"&Save Test In Progress"}, {"-"},
+          {"Print &Test"}, {"Print Answer &Key"}, {"&Print Both", "Ctrl+P"}, {"-"}, {"&1 - "}, {"-"},
+          {"&Send to System Tray", "Ctrl+Z"}, {"-"}, {"E&xit ORBA"}}},
+        {"&Edit", {{"Open &Quiz Script Editor"}}},
+        {"&Convert", {{"&Convert .txt to .qzf"}, {"&Revert .qzf to .txt"}}},
+        {"&Options",
+         {{"&Intro Screen"}, {"Intro Screen &Music"}, {"Show &Tips at Startup"}, {"-"}, {"Change &Skin"},
+          {"Turn Skins &Off"}, {"-"}, {"Set &Fonts"}, {"-"}, {"Auto Show &Pictures"},
+          {"Auto Show &Help Comment / Flash Card Answer"}, {"Turn Off &Explanation Pictures after Answer"}, {"-"},
+          {"Picture Form &Always on Top"}, {"-"}, {"So&und Responses"}}},
+        {"&Languages", {{"&English"}, {"E&spa\u00f1ol"}, {"&Portuguese"}, {"&Fran\u00e7ais"}, {"&Deutsch"}, {"&Norsk"}}},
+        {"&Download",
+         {{"Check for Latest &Version at quizzes.example.net", "", false},
+          {"-"},
+          {"Check User Submitted &Quizzes at quizzes.example.net", "", false}}},
+        {"&Help", {{"&Contents and Index"}, {"-"}, {"&About the ORBA"}}},
+    };
+    EXPECT_EQ(shownMenus(*w.window->menuBar(), english), "");
+
+    // In German the captions change, the site's name stays, the tips entry goes.
+    w.action("mnuLanguages(4)")->trigger();
+    const QMenuBar& bar = *w.window->menuBar();
+    EXPECT_EQ(bar.actions()[0]->text(), QStringLiteral("Datei"));
+    EXPECT_EQ(w.action("mnuSendSystemTray")->text(), QStringLiteral("Senden Sie zum Beh\u00e4lter"));
+    EXPECT_EQ(w.action("mnuSendSystemTray")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(bar.actions()[5]->text(), QStringLiteral("Herunterladen"));
+    EXPECT_EQ(w.action("mnuCheckVersion")->text(), QStringLiteral("Controle voor Nieuwste Versie an quizzes.example.net"));
+    EXPECT_EQ(w.action("mnuDownloadQuizzes")->text(), QStringLiteral("Quiz an quizzes.example.net"));
+    EXPECT_FALSE(w.action("mnuOptionsTips")->isVisible());
+}
+
+TEST(QuizShell, SendToSystemTrayHidesBehindTheIconOrMinimizes)
+{
+    struct Case {
+        const char* what;
+        bool hasTray;
+        bool maximized;
+    };
+    const Case cases[] = {{"tray", true, false}, {"tray, maximized", true, true}, {"no tray", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellWindow w;
+        w.tp.tray.hasTray = c.hasTray;
+        frmQuiz& window = w.start();
+        if (c.maximized)
+            window.showMaximized();
+        w.action("mnuSendSystemTray")->trigger();
+        QCoreApplication::processEvents();
+        if (!c.hasTray) {
+            EXPECT_FALSE(w.tp.tray.shown);
+            EXPECT_TRUE(window.isMinimized());
+            EXPECT_TRUE(window.isVisible());
+            continue;
+        }
+        EXPECT_TRUE(w.tp.tray.shown);
+        EXPECT_EQ(w.tp.tray.tip, "Just hidin' out here.");
+        EXPECT_FALSE(window.isVisible());
+
+        w.tp.tray.click();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.tp.tray.shown);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.isMinimized());
+        EXPECT_EQ(window.isMaximized(), c.maximized);
+        // The quiz goes on where it was.
+        EXPECT_EQ(w.state.ShownNumber, 1);
+        EXPECT_EQ(w.ended + w.opened, 0);
+    }
+}
+
+TEST(QuizShell, WhileInTheTrayClosingAnotherWindowDoesNotEndTheProgram)
+{
+    // The program's loop as it runs: the window to close (a message the
+    // countdown showed, say) is the only one on screen. Returns what the loop
+    // ended with: 0 when closing it quit the program.
+    auto runClosingAnotherWindow = [] {
+        QWidget message;
+        QTimer::singleShot(0, &message, [&message] {
+            message.show();
+            message.close();
+        });
+        QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+        return QApplication::exec();
+    };
+    ShellWindow w;
+    frmQuiz& window = w.start();
+    w.action("mnuSendSystemTray")->trigger();
+    ASSERT_FALSE(window.isVisible());
+    EXPECT_EQ(runClosingAnotherWindow(), 7);
+    EXPECT_TRUE(w.tp.tray.shown);
+
+    // Back from the tray and gone again: the hold went with the icon.
+    w.tp.tray.click();
+    window.hide();
+    EXPECT_EQ(runClosingAnotherWindow(), 0);
+}
+
+TEST(QuizShell, EveryWayOutTakesTheIconAwayAndKeepsThePlace)
+{
+    enum class Road { CloseBox, OpenAnother, Exit, CloseBoxMinimized };
+    struct Case {
+        const char* what;
+        Road road;
+        int ended;
+        int opened;
+        const char* savedState;
+        bool rectSaved;
+    };
+    const Case cases[] = {
+        {"close box", Road::CloseBox, 1, 0, "0", true},
+        {"File Open", Road::OpenAnother, 0, 1, "0", true},
+        {"Exit", Road::Exit, 1, 0, "0", true},
+        // A minimized window has no normal place of its own to keep.
+        {"close box, minimized", Road::CloseBoxMinimized, 1, 0, "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellWindow w;
+        frmQuiz& window = w.start();
+        window.setGeometry(20, 10, twipsToPixels(12000), twipsToPixels(8490));
+        QCoreApplication::processEvents();
+        // The icon is up while the window is back on screen by another way.
+        w.action("mnuSendSystemTray")->trigger();
+        window.show();
+        ASSERT_TRUE(w.tp.tray.shown);
+        w.tp.settings.set(keys::PposL, 7);
+
+        switch (c.road) {
+        case Road::CloseBox: window.close(); break;
+        case Road::OpenAnother: w.action("mnuFileOpen")->trigger(); break;
+        case Road::Exit: w.action("mnuFileExit")->trigger(); break;
+        case Road::CloseBoxMinimized:
+            window.showMinimized();
+            window.close();
+            break;
+        }
+        EXPECT_FALSE(w.tp.tray.shown);
+        EXPECT_EQ(w.ended, c.ended);
+        EXPECT_EQ(w.opened, c.opened);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(w.tp.settings.getText(keys::PposWS), c.savedState);
+        EXPECT_EQ(w.tp.settings.get(keys::PposL), c.rectSaved ? 300 : 7);
+        if (c.rectSaved) {
+            EXPECT_EQ(w.tp.settings.get(keys::PposT), 150);
+            EXPECT_EQ(w.tp.settings.get(keys::PposW), 12000);
+        }
+    }
+
+    // A window left in the tray takes its icon with it when it goes.
+    ShellWindow w;
+    w.start();
+    w.action("mnuSendSystemTray")->trigger();
+    w.window.reset();
+    EXPECT_FALSE(w.tp.tray.shown);
+    w.tp.tray.click(); // nothing to come back to, and nothing breaks
+}
+
+TEST(QuizShell, TheWindowOpensWhereItWasLeft)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int minWidth = twipsToPixels(12000);
+    const int minHeight = twipsToPixels(8490);
+    struct Case {
+        const char* what;
+        const char* state; // nullptr: never saved
+        double left, top, width, height;
+        QRect expected; // empty: see the flags
+        bool maximized;
+        bool designPlace;
+    };
+    const Case cases[] = {
+        {"never saved: centred", nullptr, 300, 150, 12000, 8490, QRect(), false, false},
+        {"normal", "0", 300, 150, 12000, 8490, QRect(20, 10, minWidth, minHeight), false, false},
+        {"narrower and lower than the least", "0", 300, 150, 9000, 6000, QRect(20, 10, minWidth, minHeight), false, false},
+        {"maximized", "2", 300, 150, 12000, 8490, QRect(), true, false},
+        {"minimized", "1", 300, 150, 12000, 8490, QRect(), false, true},
+        {"unknown state", "7", 300, 150, 12000, 8490, QRect(), false, true},
+        // The monitor it was on is gone: back on the screen, wholly visible.
+        {"right of every screen", "0", 60000, 150, 12000, 8490,
+         QRect(screen.right() + 1 - minWidth, 10, minWidth, minHeight), false, false},
+        {"above and left of every screen", "0", -90000, -90000, 12000, 8490,
+         QRect(screen.left(), screen.top(), minWidth, minHeight), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellWindow w;
+        if (c.state)
+            w.tp.settings.setText(keys::PposWS, c.state);
+        w.tp.settings.set(keys::PposL, c.left);
+        w.tp.settings.set(keys::PposT, c.top);
+        w.tp.settings.set(keys::PposW, c.width);
+        w.tp.settings.set(keys::PposH, c.height);
+        frmQuiz& window = w.build();
+        const QRect designPlace = window.geometry();
+        w.start();
+        EXPECT_EQ(window.isMaximized(), c.maximized);
+        EXPECT_FALSE(window.isMinimized());
+        // The desktop may nudge the window by its frame to keep the frame on screen.
+        const int frame = window.geometry().x() - window.frameGeometry().x();
+        auto near = [frame](const QPoint& got, const QPoint& want) {
+            return std::abs(got.x() - want.x()) <= frame + 1 && std::abs(got.y() - want.y()) <= frame + 1;
+        };
+        if (c.designPlace) {
+            EXPECT_TRUE(near(window.pos(), designPlace.topLeft())) << window.x() << "," << window.y();
+            EXPECT_EQ(window.size(), designPlace.size());
+        } else if (!c.maximized && !c.state) {
+            EXPECT_TRUE(near(window.geometry().center(), screen.center())) << window.x() << "," << window.y();
+        } else if (!c.maximized) {
+            EXPECT_TRUE(near(window.pos(), c.expected.topLeft())) << window.x() << "," << window.y();
+            EXPECT_EQ(window.size(), c.expected.size());
+        }
+    }
+}
