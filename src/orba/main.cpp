@@ -1,3 +1,4 @@
+#include "orba/loader/Artwork.h"
 #include "orba/loader/FileInfoText.h"
 #include "orba/print/PrintCommand.h"
 #include "orba/prefs/LanguageTable.h"
@@ -13,6 +14,7 @@
 #include "settings/Keys.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
@@ -60,6 +62,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORBA"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
+    // Every window, and the tray icon, carry the orb.
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128})
+        icon.addPixmap(orbaEmblem(QSize(side, side)));
+    QApplication::setWindowIcon(icon);
 
     QtPlatform qtPlatform("ORBA");
     Platform& platform = qtPlatform.platform();
