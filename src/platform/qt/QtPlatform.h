@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
-#include "platform/SkinEngine.h"
+#include "platform/qt/QtSkinEngine.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
 #include "platform/qt/QtDialogs.h"
@@ -39,7 +39,7 @@ private:
     // No sound device is used yet: the programs stay silent.
     SilentSoundPlayer sound_;
     SilentSoundPlayer music_;
-    NoSkinEngine skins_;
+    QtSkinEngine skins_;
     NoTrayIcon tray_;
     Platform platform_;
 };
