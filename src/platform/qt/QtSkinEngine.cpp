@@ -7,10 +7,12 @@
 
 namespace {
 
-// Appended after the skin, so that a skin that styles buttons with plain
-// type selectors (or "*") still leaves a disabled control grey on grey.
-// The colours that tell right from wrong are not here: they sit in each
-// control's own sheet (shared_ui/ControlLook), which beats any window sheet.
+// Put before the skin: a skin that styles its disabled controls itself wins
+// (the same selectors, later), while one that styles only "*" or whole types
+// still leaves a disabled control grey, because ":disabled" is the more
+// specific rule. The colours that tell right from wrong are not here: they
+// sit in each control's own sheet (shared_ui/ControlLook), which beats any
+// window sheet.
 constexpr auto kDisabledLook = R"(
 QPushButton:disabled, QToolButton:disabled, QCheckBox:disabled, QRadioButton:disabled,
 QLineEdit:disabled, QComboBox:disabled, QMenu::item:disabled {
@@ -45,7 +47,7 @@ bool QtSkinEngine::load(const std::string& path)
 void QtSkinEngine::apply(QWidget& window)
 {
     if (loaded_)
-        window.setStyleSheet(dressedSheet(sheet_));
+        window.setStyleSheet(QString::fromLatin1(kDisabledLook) + sheet_);
 }
 
 void QtSkinEngine::remove(QWidget& window)
@@ -54,5 +56,3 @@ void QtSkinEngine::remove(QWidget& window)
     sheet_.clear();
     loaded_ = false;
 }
-
-QString QtSkinEngine::dressedSheet(const QString& skin) { return skin + QString::fromLatin1(kDisabledLook); }

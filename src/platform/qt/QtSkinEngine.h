@@ -18,10 +18,6 @@ public:
     void apply(QWidget& window) override;
     void remove(QWidget& window) override;
 
-    // The style sheet a window is dressed in: the skin, then the rules that
-    // keep disabled controls looking disabled whatever the skin says.
-    static QString dressedSheet(const QString& skin);
-
 private:
     QString sheet_;
     bool loaded_ = false;
