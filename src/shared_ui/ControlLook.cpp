@@ -53,11 +53,6 @@ void setColours(QWidget* w, std::uint32_t backBgr, const QColor& text)
         w->setStyleSheet(sheet);
 }
 
-void keepPictureClear(QWidget* picture)
-{
-    picture->setStyleSheet(QStringLiteral("background: transparent; border: none; border-image: none;"));
-}
-
 QFont namedFont(const char* family, double points, bool bold, bool italic)
 {
     QFont f(QString::fromLatin1(family));

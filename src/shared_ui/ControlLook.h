@@ -11,9 +11,5 @@ class QWidget;
 // meaning (right, wrong, help, the timer): no skin can change them.
 void setColours(QWidget* w, std::uint32_t backBgr, const QColor& text);
 
-// A picture that carries meaning (a mark beside a choice): no skin paints
-// over or behind it.
-void keepPictureClear(QWidget* picture);
-
 // A font by family name, size in points, weight and slant.
 QFont namedFont(const char* family, double points, bool bold, bool italic = false);

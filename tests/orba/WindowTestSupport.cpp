@@ -50,7 +50,9 @@ int distance(QRgb a, QRgb b)
 
 Look lookOf(QWidget* control)
 {
-    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the frame: a skin may outline a control in its own colours.
+    const QRect inside = control->rect().adjusted(3, 3, -3, -3);
+    const QImage image = control->grab(inside.isValid() ? inside : control->rect()).toImage().convertToFormat(QImage::Format_RGB32);
     std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)

@@ -31,8 +31,8 @@ std::vector<std::string> shippedSkins();
 inline constexpr const char* kHostileSkin = "* { background: magenta; color: magenta; }\n"
                                             "QLabel { background: white; }\n";
 
-// What a person sees of a control: the colour most of it shows (its
-// background), and its ink: the commonest colour that stands out from the
+// What a person sees inside a control's frame: the colour most of it shows
+// (its background), and its ink: the commonest colour that stands out from the
 // background (invalid when nothing does, so nothing can be read).
 struct Look {
     QColor back;

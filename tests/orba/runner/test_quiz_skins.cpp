@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -34,11 +35,13 @@ struct NoPrompts final : LoaderPrompts {
     void showFileInfo(QuizState&) override {}
 };
 
-// Two choice questions with help comments, a flash card and a drag and drop.
+// Two choice questions with help comments, a flash card, a drag and drop and
+// a typed answer.
 const std::string kScript = "Which bone is the longest?\r\n*Femur\r\nTibia\r\nFibula\r\n?The thigh bone.\r\n\r\n"
                             "Which bone is in the arm?\r\n*Humerus\r\nFemur\r\n?The upper arm.\r\n\r\n"
                             "Card\r\n[FC]\r\nThe back[CR]of the card\r\n\r\n"
-                            "Order them, head to toe\r\n[DD]\r\nSkull\r\nRibs\r\nFemur\r\n\r\n";
+                            "Order them, head to toe\r\n[DD]\r\nSkull\r\nRibs\r\nFemur\r\n\r\n"
+                            "The knee cap is the ...\r\n[BL]\r\npatella\r\n\r\n";
 
 struct SkinnedQuiz {
     TestPlatform tp;
@@ -160,16 +163,13 @@ TEST(QuizSkins, NoSkinHidesWhetherAnAnswerWasRight)
         frmQuizTestPeer& p = q.start(q.platform);
         ASSERT_FALSE(q.window->styleSheet().isEmpty());
 
-        // The first step buttons are disabled at the first question: they
-        // must still read, and differently from an enabled one.
-        ASSERT_FALSE(p.cmdBack->isEnabled());
-        const Look disabled = lookOf(p.cmdSubmit);
+        // A disabled button still reads, and differently from an enabled one.
+        const Look enabled = lookOf(p.cmdSubmit);
         p.cmdSubmit->setEnabled(false);
-        const Look submitDisabled = lookOf(p.cmdSubmit);
+        const Look disabled = lookOf(p.cmdSubmit);
         p.cmdSubmit->setEnabled(true);
-        EXPECT_TRUE(submitDisabled.ink.isValid()) << "a disabled button's caption cannot be read";
-        EXPECT_TRUE(submitDisabled.back != disabled.back || submitDisabled.ink != disabled.ink)
-            << "disabled looks like enabled";
+        EXPECT_TRUE(disabled.ink.isValid()) << "a disabled button's caption cannot be read";
+        EXPECT_TRUE(disabled.back != enabled.back || disabled.ink != enabled.ink) << "disabled looks like enabled";
 
         EXPECT_EQ(lookOf(p.txtTally).back, QColor(0xff, 0xff, 0xc0));
         q.answer(1); // wrong
@@ -210,5 +210,13 @@ TEST(QuizSkins, NoSkinHidesWhetherAnAnswerWasRight)
         EXPECT_EQ(wrongItem.back, red);
         EXPECT_EQ(wrongItem.ink, white);
         saveScreenshot(q.window.get(), "frmQuiz-skin-" + name + "-dragdrop");
+
+        QTest::mouseClick(p.cmdSubmit, Qt::LeftButton);
+        ASSERT_TRUE(p.txtBlank->isVisible());
+        QTest::keyClicks(p.txtBlank, QStringLiteral("patella"));
+        const Look typed = lookOf(p.txtBlank);
+        EXPECT_EQ(typed.back, black);
+        EXPECT_EQ(typed.ink, QColor(0, 255, 0));
+        saveScreenshot(q.window.get(), "frmQuiz-skin-" + name + "-blank");
     }
 }

@@ -5,7 +5,6 @@
 #include "orba/state/QuizState.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
-#include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 
 #include <QCheckBox>
@@ -28,7 +27,6 @@ ChoicesPanel::ChoicesPanel(const QuizParts& parts) : QuestionPanel(parts)
         auto* mark = new QLabel(&body_);
         mark->setObjectName(QStringLiteral("picYes%1").arg(j));
         mark->setScaledContents(true);
-        keepPictureClear(mark);
         mark->hide();
         picYes[static_cast<std::size_t>(j)] = mark;
     }
