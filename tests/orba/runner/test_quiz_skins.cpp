@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -185,6 +186,10 @@ TEST(QuizSkins, NoSkinHidesWhetherAnAnswerWasRight)
         EXPECT_EQ(help.back, QColor(0xc0, 0xff, 0xff));
         EXPECT_EQ(help.ink, black);
         saveScreenshot(q.window.get(), "frmQuiz-skin-" + name + "-wrong");
+        auto* options = q.window->findChild<QMenu*>(QStringLiteral("mnuOptions"));
+        options->popup(q.window->mapToGlobal(QPoint(150, 20)));
+        saveScreenshot(options, "frmQuiz-skin-" + name + "-menu");
+        options->hide();
 
         QTest::mouseClick(p.cmdSubmit, Qt::LeftButton); // next question
         q.answer(0);                                    // right
