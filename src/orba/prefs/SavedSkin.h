@@ -7,6 +7,6 @@ struct Platform;
 class QWidget;
 
 // Dresses the window in the saved skin when "Skin" names a skin file that
-// exists and reads as one; "None" in any letter case, nothing, a missing or
-// unreadable file leave the window as it is. True when the window was skinned.
+// exists and reads as one; with "None" in any letter case, nothing, a missing
+// or unreadable file the window is left unskinned. True when it was skinned.
 bool applySavedSkin(Platform& platform, QWidget& window);

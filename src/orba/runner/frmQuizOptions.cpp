@@ -148,8 +148,11 @@ void frmQuiz::changeSkin()
                                                         hasFile ? folder : std::string());
     if (path.empty() || !std::filesystem::is_regular_file(path, ec))
         return;
+    // A file that is no skin changes nothing: neither the window, nor the
+    // tick, nor the skin the next start puts on.
+    if (!platform_.skins.load(path))
+        return;
     platform_.settings.set(keys::Skin, path);
     mnuTurnSkinsOff->setChecked(false);
-    if (platform_.skins.load(path))
-        platform_.skins.apply(*this);
+    platform_.skins.apply(*this);
 }

@@ -400,15 +400,19 @@ TEST(Summary, TakesTheSavedSkinAndKeepsTheScoreReadable)
         saveScreenshot(&window, "frmSummary-skin-" + name);
     }
 
-    // "None" leaves it unskinned.
+    // Skins turned off while the summary was away: it comes back unskinned.
     TestPlatform tp;
     QtSkinEngine engine;
     Platform platform = withSkinEngine(tp, engine);
-    tp.settings.set(keys::Skin, "NONE");
+    tp.settings.set(keys::Skin, skins.front());
     QuizState state;
     finishedQuiz(state);
     LanguageTable lang;
     frmSummary window{state, platform, lang};
+    window.load(QRect(100, 80, 900, 650), false);
+    ASSERT_FALSE(window.styleSheet().isEmpty());
+    window.hide();
+    tp.settings.set(keys::Skin, "NONE");
     window.load(QRect(100, 80, 900, 650), false);
     EXPECT_TRUE(window.styleSheet().isEmpty());
 }

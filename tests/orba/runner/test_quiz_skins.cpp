@@ -130,10 +130,13 @@ TEST(QuizSkins, ChangeSkinDressesTheWindowAtOnceAndTurningSkinsOffUndressesIt)
     EXPECT_FALSE(q.window->styleSheet().contains(QStringLiteral("#00aa00")));
     EXPECT_EQ(lookOf(q.window.get()).back, QColor(0, 0, 0xaa));
 
-    // A file that is no skin changes nothing on screen.
+    // A file that is no skin changes nothing: not the window, not the skin
+    // stored for the next start.
     q.tp.dialogs.expectOpenFile(garbage);
     q.action("mnuChangeSkin")->trigger();
     EXPECT_TRUE(q.window->styleSheet().contains(QStringLiteral("#0000aa")));
+    EXPECT_EQ(q.tp.settings.get(keys::Skin), blue);
+    EXPECT_FALSE(q.skinsOffTicked());
 
     q.action("mnuTurnSkinsOff")->trigger();
     EXPECT_TRUE(q.window->styleSheet().isEmpty());
