@@ -32,7 +32,8 @@ add_library(orba_ui STATIC
   results/frmSummary.cpp
   print/frmPrintHeader.cpp
   print/PrintQuiz.cpp
-  prefs/frmUserFont.cpp)
+  prefs/frmUserFont.cpp
+  prefs/SavedSkin.cpp)
 target_include_directories(orba_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 # The window headers include core headers and name a settings key.
 target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE platform platform_qt shared_ui quizfile)

@@ -16,6 +16,7 @@ inline constexpr std::uint32_t PaleCyan = 0xFFFFC0;      // help: the button, th
 inline constexpr std::uint32_t PaleGreen = 0xC0FFC0;     // the picture button
 inline constexpr std::uint32_t BrightGreen = 0x00FF00;   // terminal-green text and answer boxes
 inline constexpr std::uint32_t Red = 0x0000FF;           // a wrong answer
+inline constexpr std::uint32_t PalePink = 0xC0C0FF;      // the summary's statistics
 inline constexpr std::uint32_t TallyGreen = 0x008000;    // a right answer's tally
 
 } // namespace colours

@@ -3,11 +3,14 @@
 #include "orba/loader/Artwork.h"
 #include "orba/loader/FileInfoText.h"
 #include "orba/prefs/LanguageTable.h"
+#include "orba/prefs/SavedSkin.h"
 #include "orba/results/RetakeReview.h"
 #include "orba/results/SummaryLayout.h"
 #include "orba/results/SummaryText.h"
 #include "orba/setup/SharedMenus.h"
 #include "orba/state/QuizState.h"
+#include "shared_ui/Colours.h"
+#include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 #include "platform/Platform.h"
 #include "platform/units.h"
@@ -111,10 +114,7 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     txtStats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtStats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtStats->setFont(designFont(QStringLiteral("Tahoma"), 11.25, true));
-    QPalette statsColours = txtStats->palette();
-    statsColours.setColor(QPalette::Base, QColor(255, 192, 192));
-    statsColours.setColor(QPalette::Text, Qt::black);
-    txtStats->setPalette(statsColours);
+    setColours(txtStats, colours::PalePink, Qt::black);
 
     lblScore = new QLabel(client);
     lblScore->setObjectName(QStringLiteral("lblScore"));
@@ -122,13 +122,9 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     lblScore->setWordWrap(true);
     lblScore->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblScore->setLineWidth(1);
-    lblScore->setAutoFillBackground(true);
     lblScore->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblScore->setFont(designFont(QStringLiteral("Courier New"), 12, true));
-    QPalette panelColours = lblScore->palette();
-    panelColours.setColor(QPalette::Window, Qt::black);
-    panelColours.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    lblScore->setPalette(panelColours);
+    setColours(lblScore, colours::Black, colorFromBgr(colours::BrightGreen));
 
     auto button = [client](const QString& caption, const QString& name, double points) {
         auto* b = new WrappingButton(caption, client);
@@ -161,6 +157,7 @@ void frmSummary::load(const QRect& quizWindowGeometry, bool maximized)
     closingByProgram_ = false;
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(quizWindowGeometry);
+    applySavedSkin(platform_, *this);
     applyLayout();
     relabelSharedMenus(menus, lang_);
     if (maximized)

@@ -111,6 +111,7 @@ void frmQuiz::startWindow(const std::string& savedPath, bool rememberFile)
             return;
         }
     }
+    ApplySavedSkin();
     restoreOptionTicks();
     if (!isVisible())
         show();

@@ -98,6 +98,8 @@ private:
     // whether wrong answers come back in the running quiz.
     void buildOptionsMenu();
     void restoreOptionTicks();
+    // The saved skin on this window, and the "Turn Skins &Off" tick to match.
+    void ApplySavedSkin();
     void relabelOptionsMenu();
     void introCommand(int entry);
     void changeSkin();

@@ -5,6 +5,7 @@
 
 #include "orba/prefs/LanguageTable.h"
 #include "orba/prefs/OptionCommands.h"
+#include "orba/prefs/SavedSkin.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
@@ -91,6 +92,7 @@ void frmQuiz::buildOptionsMenu()
     connect(mnuTurnSkinsOff, &QAction::triggered, this, [this] {
         platform_.settings.set(keys::Skin, options::kNoSkin);
         mnuTurnSkinsOff->setChecked(true);
+        platform_.skins.remove(*this);
     });
     connect(mnuOptionsSetFonts, &QAction::triggered, this, &frmQuiz::showFontsDialog);
     // Inverting the tick is all: recyclesNow() reads it at each answer.
@@ -110,14 +112,13 @@ void frmQuiz::restoreOptionTicks()
 {
     for (std::size_t i = 0; i < optionTicks_.size(); ++i)
         optionTicks_[i]->setChecked(platform_.settings.get(options::kTickedEntries[i].key));
-    const std::string skin = platform_.settings.get(keys::Skin);
-    std::error_code ec;
-    mnuTurnSkinsOff->setChecked(options::skinsOff(skin, std::filesystem::is_regular_file(skin, ec)));
     // The tick starts as the quiz says, whatever it was for the last quiz.
     mnuOptionsRecycle->setVisible(state_.RecycleIncorrect);
     lineRI->setVisible(state_.RecycleIncorrect);
     mnuOptionsRecycle->setChecked(state_.RecycleIncorrect);
 }
+
+void frmQuiz::ApplySavedSkin() { mnuTurnSkinsOff->setChecked(!applySavedSkin(platform_, *this)); }
 
 bool frmQuiz::recyclesNow() const { return mnuOptionsRecycle->isChecked(); }
 
@@ -138,7 +139,6 @@ void frmQuiz::introCommand(int entry)
 
 void frmQuiz::changeSkin()
 {
-    // Skins are drawn by a later part of the window; until then the choice is kept.
     const std::string folder = platform_.dataFile("~Skins");
     std::error_code ec;
     const bool hasFile = std::filesystem::is_directory(folder, ec)
@@ -148,6 +148,11 @@ void frmQuiz::changeSkin()
                                                         hasFile ? folder : std::string());
     if (path.empty() || !std::filesystem::is_regular_file(path, ec))
         return;
+    // A file that is no skin changes nothing: neither the window, nor the
+    // tick, nor the skin the next start puts on.
+    if (!platform_.skins.load(path))
+        return;
     platform_.settings.set(keys::Skin, path);
     mnuTurnSkinsOff->setChecked(false);
+    platform_.skins.apply(*this);
 }

@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
-#include "platform/SkinEngine.h"
+#include "platform/qt/QtSkinEngine.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayIcon.h"
 #include "platform/qt/QtDialogs.h"
@@ -40,7 +40,7 @@ private:
     // No sound device is used yet: the programs stay silent.
     SilentSoundPlayer sound_;
     SilentSoundPlayer music_;
-    NoSkinEngine skins_;
+    QtSkinEngine skins_;
     QtTrayIcon tray_;
     Platform platform_;
 };

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -22,7 +23,7 @@ std::string reason(const QFileDevice& file, int error)
 
 } // namespace
 
-quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds)
+quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds, std::size_t maxBytes)
 {
     using std::filesystem::file_type;
     std::error_code ec;
@@ -35,7 +36,15 @@ quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds k
     QFile file(qPath(path));
     if (!file.open(QIODevice::ReadOnly))
         return quizfile::Result<std::string>::failure(reason(file, 0));
-    const QByteArray bytes = file.readAll();
+    const bool limited = maxBytes != kNoSizeLimit;
+    const auto tooLarge = [&](qint64 size) { return limited && static_cast<std::uint64_t>(size) > maxBytes; };
+    if (tooLarge(file.size()))
+        return quizfile::Result<std::string>::failure(std::string(kTooLargeMessage));
+    // The size on disk may not be the whole story (a file still growing, a
+    // pipe): one byte past the limit is enough to know.
+    const QByteArray bytes = limited ? file.read(static_cast<qint64>(maxBytes) + 1) : file.readAll();
+    if (tooLarge(bytes.size()))
+        return quizfile::Result<std::string>::failure(std::string(kTooLargeMessage));
     if (file.error() != QFileDevice::NoError)
         return quizfile::Result<std::string>::failure(reason(file, 0));
     return bytes.toStdString();

@@ -7,10 +7,14 @@
 
 #include "quizfile/Result.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 class QFileDevice;
+
+inline constexpr std::size_t kNoSizeLimit = std::numeric_limits<std::size_t>::max();
 
 inline constexpr std::string_view kDiskFullMessage = "The disk is full.";
 
@@ -20,7 +24,13 @@ inline constexpr std::string_view kNotOrdinaryFileMessage = "This is a device or
 // is refused before it is opened, unless the caller reads pipes on purpose
 // (a password handed over by another program).
 enum class FileKinds { OrdinaryOnly, PipesToo };
-quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds = FileKinds::OrdinaryOnly);
+
+inline constexpr std::string_view kTooLargeMessage = "The file is too large.";
+
+// A file longer than maxBytes is refused with kTooLargeMessage and never read
+// whole, so a hostile file cannot fill the memory.
+quizfile::Result<std::string> readFileBytes(const std::string& path, FileKinds kinds = FileKinds::OrdinaryOnly,
+                                            std::size_t maxBytes = kNoSizeLimit);
 quizfile::Status writeFileSafely(const std::string& path, std::string_view bytes);
 
 // Writes all bytes to a device opened unbuffered, so that the system's

@@ -1,8 +1,11 @@
 
+#include "orba/WindowTestSupport.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/results/frmSummary.h"
 #include "orba/state/QuizState.h"
+#include "platform/qt/QtSkinEngine.h"
 #include "platform/units.h"
+#include "settings/Keys.h"
 #include "support/TestFiles.h"
 #include "support/TestPlatform.h"
 #include "support/WindowHelpers.h"
@@ -366,4 +369,50 @@ TEST(Summary, OpensMaximizedWhenTheQuizWindowIs)
     EXPECT_EQ(w.window.normalGeometry(), QRect(100, 80, 900, 650));
     QCoreApplication::processEvents();
     expectTidyLayout(w.window);
+}
+
+// The summary takes the saved skin when it loads, and its score panel and
+// statistics keep their colours under every skin, a hostile one too.
+TEST(Summary, TakesTheSavedSkinAndKeepsTheScoreReadable)
+{
+    TestPlatform files;
+    std::vector<std::string> skins = shippedSkins();
+    skins.push_back(writeFile(files.dir(), "Hostile.skn", kHostileSkin));
+    for (const std::string& path : skins) {
+        const std::string name = std::filesystem::path(path).stem().string();
+        SCOPED_TRACE(name);
+        TestPlatform tp;
+        QtSkinEngine engine;
+        Platform platform = withSkinEngine(tp, engine);
+        tp.settings.set(keys::Skin, path);
+        QuizState state;
+        finishedQuiz(state);
+        LanguageTable lang;
+        frmSummary window{state, platform, lang};
+        window.load(QRect(100, 80, 900, 650), false);
+        EXPECT_FALSE(window.styleSheet().isEmpty());
+        const Look score = lookOf(window.findChild<QLabel*>(QStringLiteral("lblScore")));
+        EXPECT_EQ(score.back, QColor(0, 0, 0));
+        EXPECT_EQ(score.ink, QColor(0, 255, 0));
+        const Look stats = lookOf(window.findChild<QTextEdit*>(QStringLiteral("txtStats"))->viewport());
+        EXPECT_EQ(stats.back, QColor(255, 192, 192));
+        EXPECT_EQ(stats.ink, QColor(0, 0, 0));
+        saveScreenshot(&window, "frmSummary-skin-" + name);
+    }
+
+    // Skins turned off while the summary was away: it comes back unskinned.
+    TestPlatform tp;
+    QtSkinEngine engine;
+    Platform platform = withSkinEngine(tp, engine);
+    tp.settings.set(keys::Skin, skins.front());
+    QuizState state;
+    finishedQuiz(state);
+    LanguageTable lang;
+    frmSummary window{state, platform, lang};
+    window.load(QRect(100, 80, 900, 650), false);
+    ASSERT_FALSE(window.styleSheet().isEmpty());
+    window.hide();
+    tp.settings.set(keys::Skin, "NONE");
+    window.load(QRect(100, 80, 900, 650), false);
+    EXPECT_TRUE(window.styleSheet().isEmpty());
 }

@@ -188,3 +188,13 @@ TEST(SafeFile, ReadingRefusesWhatWouldWaitForever)
     }
     EXPECT_EQ(readFileBytes(plain).value(), "Q\r\n*A\r\n");
 }
+
+TEST(SafeFile, ReadingWithALimitRefusesALongerFile)
+{
+    QTemporaryDir dir;
+    const std::string file = writeFile(dir.path().toStdString(), "ten.txt", "0123456789");
+    EXPECT_EQ(readFileBytes(file, FileKinds::OrdinaryOnly, 10).value(), "0123456789");
+    const auto refused = readFileBytes(file, FileKinds::OrdinaryOnly, 9);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), kTooLargeMessage);
+}
