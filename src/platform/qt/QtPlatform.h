@@ -14,6 +14,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/QtSoundPlayer.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
 
@@ -36,9 +37,10 @@ private:
     QtShell shell_;
     QtPrintTarget printer_{dialogs_};
     quizfile::Rng rng_;
-    // No sound device is used yet: the programs stay silent.
-    SilentSoundPlayer sound_;
-    SilentSoundPlayer music_;
+    // Responses and the intro tune each have their own player, so that
+    // neither cuts the other off.
+    QtSoundPlayer sound_;
+    QtSoundPlayer music_;
     NoSkinEngine skins_;
     NoTrayIcon tray_;
     Platform platform_;
