@@ -6,6 +6,8 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <utility>
+
 QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
 
 QtSoundPlayer::~QtSoundPlayer()
@@ -23,26 +25,51 @@ void QtSoundPlayer::makePlayer()
     output_ = new QAudioOutput(this);
     player_->setAudioOutput(output_);
     // The player says "playing" as soon as it is asked to, even for a file
-    // it cannot decode; sound is flowing only once the position moves.
-    connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
-        if (position > 0 && pending_ && !playing_ && player_->playbackState() == QMediaPlayer::PlayingState) {
+    // it cannot decode; the sound is heard once the file has loaded too.
+    const auto heard = [this] {
+        if (!player_)
+            return; // given up inside the player's own call
+        const QMediaPlayer::MediaStatus status = player_->mediaStatus();
+        if (pending_ && !playing_ && player_->playbackState() == QMediaPlayer::PlayingState
+            && (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia
+                || status == QMediaPlayer::BufferedMedia)) {
             playing_ = true;
             Q_EMIT started();
         }
+    };
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this, heard](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia && pending_ && player_->playbackState() == QMediaPlayer::StoppedState)
+            player_->play();
+        heard();
     });
-    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+    connect(player_, &QMediaPlayer::playbackStateChanged, this, [this, heard](QMediaPlayer::PlaybackState state) {
         if (state == QMediaPlayer::StoppedState)
             finish(); // played to its end
+        else
+            heard();
     });
     // A file that cannot be decoded or played is not worth a word: the
-    // player stops and the program goes on in silence.
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this] {
-        if (player_->playbackState() != QMediaPlayer::StoppedState)
-            player_->stop();
-        finish();
-    });
+    // program goes on in silence.
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this] { discardPlayer(); });
 }
 
+void QtSoundPlayer::discardPlayer()
+{
+    if (!player_)
+        return;
+    // Let go of the file and the sound device at once.
+    QMediaPlayer* player = std::exchange(player_, nullptr);
+    QAudioOutput* output = std::exchange(output_, nullptr);
+    player->disconnect(this);
+    player->stop();
+    // Not deleted here: this may run inside one of the player's signals.
+    player->deleteLater();
+    output->deleteLater();
+    finish();
+}
+
+// Every play gets a player of its own: a player that has played a file to
+// its end, been stopped or met an error does not always start the next one.
 void QtSoundPlayer::play(const std::string& path)
 {
     stop();
@@ -51,25 +78,22 @@ void QtSoundPlayer::play(const std::string& path)
         Q_EMIT stopped(); // over before it began
         return;
     }
-    if (!player_)
-        makePlayer();
+    makePlayer();
     pending_ = true;
     player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (!player_)
+        return; // given up at once
     if (player_->mediaStatus() == QMediaPlayer::InvalidMedia)
-        finish();
-    else if (pending_)
+        discardPlayer();
+    else if (player_->mediaStatus() == QMediaPlayer::LoadedMedia)
         player_->play();
+    // Otherwise it plays once loaded: asked to play while still loading, the
+    // player sometimes pauses again at once and stays paused.
 }
 
 void QtSoundPlayer::stop()
 {
-    if (!player_)
-        return;
-    // Let go of the file even when it has played out: a player left at the
-    // end of one file does not always start the next.
-    player_->stop();
-    player_->setSource(QUrl());
-    finish();
+    discardPlayer();
 }
 
 void QtSoundPlayer::finish()

@@ -2,8 +2,8 @@
 
 // Plays sound files through Qt Multimedia. Sound is decoration: a missing or
 // damaged file, a missing decoder or no sound device leaves the program
-// silent and says nothing. The media objects are made at the first play, so
-// that a program which never plays a sound never starts the media backend.
+// silent and says nothing. Each play makes its own media objects, so a
+// program that never plays a sound never starts the media backend.
 
 #include "platform/SoundPlayer.h"
 
@@ -35,6 +35,7 @@ Q_SIGNALS:
 
 private:
     void makePlayer();
+    void discardPlayer();
     void finish();
 
     QMediaPlayer* player_ = nullptr;
