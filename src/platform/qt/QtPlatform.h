@@ -8,12 +8,11 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
-#include "platform/qt/QtSkinEngine.h"
-#include "platform/SoundPlayer.h"
-#include "platform/TrayIcon.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
+#include "platform/qt/QtSkinEngine.h"
+#include "platform/qt/QtSoundPlayer.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "quizfile/Rng.h"
 #include "settings/SettingsStore.h"
@@ -37,9 +36,10 @@ private:
     QtShell shell_;
     QtPrintTarget printer_{dialogs_};
     quizfile::Rng rng_;
-    // No sound device is used yet: the programs stay silent.
-    SilentSoundPlayer sound_;
-    SilentSoundPlayer music_;
+    // Responses and the intro tune each have their own player, so that
+    // neither cuts the other off.
+    QtSoundPlayer sound_;
+    QtSoundPlayer music_;
     QtSkinEngine skins_;
     QtTrayIcon tray_;
     Platform platform_;
