@@ -45,7 +45,7 @@ note() {
       sox -n -r $rate -c 1 "$work/a.wav" synth "$len" sine "$pitch"
       sox -n -r $rate -c 1 "$work/b.wav" synth "$len" sine "$pitch" vol 0.25 pitch 1200
       sox -m -v 1 "$work/a.wav" -v 1 "$work/b.wav" "$work/c.wav"
-      sox "$work/c.wav" "$out" fade q 0.006 "$len" "$(awk "BEGIN{print $len*0.85}")" gain "$gain"
+      sox "$work/c.wav" "$out" fade q 0.006 "$len" "$(awk "BEGIN{print $len*0.9}")" fade l 0 "$len" "$(awk "BEGIN{print $len*0.9}")" gain "$gain"
       ;;
     pluck)
       sox -n -r $rate -c 1 "$out" synth "$len" pluck "$pitch" fade q 0.004 "$len" 0.06 gain "$gain"
@@ -84,7 +84,7 @@ chord() {
 # finish IN OUT PEAK_DB: levelled to a gentle peak and encoded (MP3 at 48
 # kbit/s mono, which keeps each response well under 30 KB).
 finish() {
-  sox "$1" -C 48 "$2" gain -n "$3" rate 22050
+  sox "$1" -C 48 "$2" gain -n "$3" rate 22050 pad 0 0.08
 }
 
 mkdir -p "$sounds"
