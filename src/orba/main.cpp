@@ -76,7 +76,8 @@ int main(int argc, char** argv)
         autopilot = std::make_unique<Autopilot>(autopilotCommands(commands), platform.dialogs);
     Platform piloted{autopilot ? static_cast<Dialogs&>(*autopilot) : platform.dialogs, platform.shell, platform.rng,
                      platform.settings, platform.sound, platform.seeds, platform.folder, platform.userDataFolder,
-                     platform.printer, platform.music, platform.skins, platform.tray};
+                     platform.printer, platform.music, platform.skins, platform.tray,
+                     platform.downloader};
     QuizState state;
     LanguageTable lang(languageFromCode(platform.settings.get(keys::Language)));
     followLanguageInQtTexts(lang.language());

@@ -5,6 +5,7 @@
 // build their own (TestPlatform).
 
 #include "platform/Dialogs.h"
+#include "platform/Downloader.h"
 #include "platform/PrintTarget.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
@@ -36,7 +37,7 @@ struct Platform {
     SoundPlayer& music;
     SkinEngine& skins;
     TrayIcon& tray;
-    // The Downloader joins here.
+    Downloader& downloader;
 
     // Starts the generator afresh: where a window would reseed from the time
     // of day, it asks the seed source instead and never reads the clock.

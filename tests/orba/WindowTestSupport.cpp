@@ -25,7 +25,8 @@ void clickMark(QWidget* button)
 Platform withSkinEngine(TestPlatform& tp, SkinEngine& skins)
 {
     Platform p{tp.dialogs, tp.shell,   tp.rng,   tp.settings, tp.sound, tp.seeds,
-               tp.folder,  tp.platform.userDataFolder, tp.printer, tp.music, skins, tp.tray};
+               tp.folder,  tp.platform.userDataFolder, tp.printer, tp.music, skins, tp.tray,
+               tp.downloader};
     return p;
 }
 

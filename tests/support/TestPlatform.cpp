@@ -19,8 +19,19 @@ TestPlatform::TestPlatform(std::uint64_t seed)
     , settings(nativePath(dir_.filePath(QStringLiteral("ORBA.ini"))))
     , seeds(seed)
     , platform{dialogs, shell, rng, settings, sound, seeds, folder,
-               nativePath(dir_.filePath(QStringLiteral("data"))), printer, music, skins, tray}
+               nativePath(dir_.filePath(QStringLiteral("data"))), printer, music, skins, tray, downloader}
 {
+}
+
+bool ScriptedDownloader::answer(const DownloadResult& result)
+{
+    if (answered >= requests.size())
+        return false;
+    // Copied first: the callback may ask for the next download.
+    Done done = requests[answered++].done;
+    if (done)
+        done(result);
+    return true;
 }
 
 bool RecordingSkinEngine::load(const std::string& path)

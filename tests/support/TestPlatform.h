@@ -72,6 +72,24 @@ public:
     std::function<void()> clicked;
 };
 
+// Answers downloads when the test says so, and records what was asked.
+class ScriptedDownloader final : public Downloader {
+public:
+    void get(const std::string& url, Progress progress, Done done) override
+    {
+        requests.push_back({url, std::move(progress), std::move(done)});
+    }
+    // Answers the oldest open request; false when none is open.
+    bool answer(const DownloadResult& result);
+    struct Request {
+        std::string url;
+        Progress progress;
+        Done done;
+    };
+    std::vector<Request> requests; // every request made, answered or not
+    std::size_t answered = 0;
+};
+
 // Hands out the same seed every time: each reseed starts the same draw.
 class FixedSeedSource final : public SeedSource {
 public:
@@ -107,6 +125,7 @@ public:
     RecordingSoundPlayer music;
     RecordingSkinEngine skins;
     FakeTrayIcon tray;
+    ScriptedDownloader downloader;
     FixedSeedSource seeds;
     ProgramFolder folder;
     RecordingPrintTarget printer;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <utility>
 
@@ -11,6 +12,14 @@ QtPlatform::QtPlatform(std::string programTitle)
     , rng_(seeds_.nextSeed())
     , platform_{dialogs_, shell_, rng_, settings_, sound_, seeds_, folder_,
                 QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString(),
-                printer_, music_, skins_, tray_}
+                printer_, music_, skins_, tray_, downloader_}
 {
+}
+
+void OfflineDownloader::get(const std::string&, Progress, Done done)
+{
+    QTimer::singleShot(0, [done = std::move(done)] {
+        if (done)
+            done({false, {}, "No connection to the server."});
+    });
 }

@@ -19,6 +19,13 @@
 
 #include <string>
 
+// Every download fails, on the next turn of the event loop, as it would
+// without a connection.
+class OfflineDownloader final : public Downloader {
+public:
+    void get(const std::string& url, Progress progress, Done done) override;
+};
+
 class QtPlatform final {
 public:
     // programTitle (Windows-1252) is the title of messages given none.
@@ -42,5 +49,6 @@ private:
     QtSoundPlayer music_;
     QtSkinEngine skins_;
     QtTrayIcon tray_;
+    OfflineDownloader downloader_;
     Platform platform_;
 };

@@ -459,7 +459,7 @@ TEST(QuizSaved, ResumeOfferInTheRealMessageBoxYesResumes)
     }
     QtDialogs real;
     Platform platform{real, tp.shell, tp.rng, tp.settings, tp.sound, tp.seeds, tp.folder, tp.platform.userDataFolder,
-                      tp.printer, tp.music, tp.skins, tp.tray};
+                      tp.printer, tp.music, tp.skins, tp.tray, tp.downloader};
     QuizState state;
     LanguageTable lang;
     OrbaApp app(state, platform, lang);

@@ -1,0 +1,40 @@
+#pragma once
+
+// Puts verified new programs into the program folder so that the
+// installation is always all old or all new, whatever fails and whenever the
+// process is killed.
+
+#include "quizfile/Result.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace update {
+
+// The programs an update replaces, with the server path each comes from.
+struct Program {
+    std::string_view fileName;   // in the program folder
+    std::string_view serverPath; // on the maker's server
+};
+inline constexpr std::array<Program, 3> kPrograms{{
+    {"orba", "/orbaexe.exe"},
+    {"skrib", "/skribexe.exe"},
+    {"renovo", "/renovo.exe"},
+}};
+
+// Installs the new programs (file name -> bytes, all three, already
+// verified): writes them into a staging folder inside `folder`, gives each
+// the permissions of the program it replaces, then replaces each program by
+// an atomic rename, keeping the old ones as backups until all three are in
+// place; if any step fails, everything is put back as it was. After success
+// the folder holds nothing it did not hold before. The reason on failure.
+quizfile::Status install(const std::string& folder, const std::map<std::string, std::string>& newPrograms);
+
+// Finishes or undoes an update that was interrupted (a crash, a kill, a
+// power cut): afterwards the folder holds either all the old or all the new
+// programs, and no staging folder or backup. Run at every start of renovo.
+void recover(const std::string& folder);
+
+} // namespace update
