@@ -11,6 +11,7 @@
 
 namespace {
 
+// scripts/install-deps.sh installs openssl: without it the release script is untested.
 bool haveOpenssl() { return std::system("command -v openssl >/dev/null 2>&1") == 0; }
 
 int run(const std::string& command) { return std::system(command.c_str()); }
@@ -19,8 +20,7 @@ int run(const std::string& command) { return std::system(command.c_str()); }
 // parses, names each program's exact size and hash, and its signature holds
 // against the public key the script prints.
 TEST(SignUpdateScript, WritesAManifestAndSignatureTheUpdaterAccepts) {
-    if (!haveOpenssl())
-        GTEST_SKIP() << "no openssl on this machine";
+    ASSERT_TRUE(haveOpenssl()) << "openssl is missing: run scripts/install-deps.sh";
     const std::string script = std::string(ORBA_SOURCE_DIR) + "/scripts/sign-update.sh";
     // A program that answers --version the way orba does, and two with bytes
     // that text tools would stumble on.
@@ -62,8 +62,7 @@ TEST(SignUpdateScript, WritesAManifestAndSignatureTheUpdaterAccepts) {
 }
 
 TEST(SignUpdateScript, RefusesAReleaseWithoutAllThreePrograms) {
-    if (!haveOpenssl())
-        GTEST_SKIP() << "no openssl on this machine";
+    ASSERT_TRUE(haveOpenssl()) << "openssl is missing: run scripts/install-deps.sh";
     TempFolder keys, release;
     const std::string key = keys.path() + "/key.pem";
     ASSERT_EQ(run("openssl genpkey -algorithm ed25519 -out '" + key + "' 2>/dev/null"), 0);
