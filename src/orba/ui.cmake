@@ -29,6 +29,7 @@ add_library(orba_ui STATIC
   runner/frmQuizPrint.cpp
   runner/frmQuizOptions.cpp
   runner/frmQuizShell.cpp
+  runner/frmUpdate.cpp
   results/frmSummary.cpp
   print/frmPrintHeader.cpp
   print/PrintQuiz.cpp

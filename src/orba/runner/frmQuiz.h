@@ -32,6 +32,8 @@ class PreviousFilesMenu;
 class QuizHelp;
 class frmAbout;
 class frmPrintHeader;
+class frmUpdate;
+struct DownloadResult;
 
 // The quiz window: one question at a time, shown by the panel of its layout;
 // submitting grades it, the step buttons page back and forth, and the summary
@@ -121,6 +123,12 @@ private:
     // Takes the icon away, and with it the hold on the program.
     void leaveTray();
     void buildDownloadMenu();
+    // "Check for Latest &Version": asks the server, then offers the update
+    // window or says why not.
+    void checkVersion();
+    void versionChecked(const DownloadResult& result);
+    void showUpdateWindow();
+    void showUserQuizzes();
     void layoutQuestion();
     void showQuestionText();
     QuestionPanel& panelOf(QuestionLayout layout) const;
@@ -193,6 +201,9 @@ private:
     QuizHelp* help_ = nullptr;
     QuizCountdown* countdown_ = nullptr;
     frmAbout* about_ = nullptr;
+    // Owned by the window, as its owner; closing only hides it.
+    QPointer<frmUpdate> update_;
+    QAction* mnuCheckVersion = nullptr;
     Qt::Alignment questionAlignment_ = Qt::AlignLeft;
     bool submitWasEnabled_ = true;
     bool shownWrong_ = false;

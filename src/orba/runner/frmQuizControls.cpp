@@ -105,14 +105,13 @@ void frmQuiz::buildDownloadMenu()
     auto command = [&](const char* name, const char* caption) {
         QAction* a = download->addAction(toQString(lang_.text(caption)) + site);
         a->setObjectName(QString::fromLatin1(name));
-        // The version check and the quizzes page are not built yet: shown, but
-        // not offered as if they did something.
-        a->setEnabled(false);
         return a;
     };
-    command("mnuCheckVersion", "Check for Latest &Version at ");
+    mnuCheckVersion = command("mnuCheckVersion", "Check for Latest &Version at ");
+    connect(mnuCheckVersion, &QAction::triggered, this, &frmQuiz::checkVersion);
     download->addSeparator();
-    command("mnuDownloadQuizzes", "Check User Submitted &Quizzes at ");
+    connect(command("mnuDownloadQuizzes", "Check User Submitted &Quizzes at "), &QAction::triggered, this,
+            &frmQuiz::showUserQuizzes);
 }
 
 void frmQuiz::buildControls(const QuizParts& parts)

@@ -5,14 +5,19 @@
 
 #include "orba/runner/QuizCountdown.h"
 #include "orba/runner/QuizHelp.h"
+#include "orba/runner/frmUpdate.h"
 #include "orba/runner/logic/QuizLayout.h"
+#include "orba/runner/logic/VersionCheck.h"
 #include "orba/state/QuizState.h"
 #include "platform/Platform.h"
+#include "platform/Server.h"
+#include "platform/ShellCommands.h"
 #include "settings/Keys.h"
 #include "shared_ui/WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QEventLoopLocker>
+#include <QPointer>
 
 namespace {
 
@@ -73,6 +78,12 @@ void frmQuiz::comeBackFromTray()
 
 void frmQuiz::closeEvent(QCloseEvent* event)
 {
+    // The update window speaks for this one while it is up: the user answers
+    // it first. Exit and the update itself still end the program.
+    if (!closingByProgram_ && update_ && update_->isVisible()) {
+        event->ignore();
+        return;
+    }
     countdown_->stop();
     help_->closePictures();
     leaveTray();
@@ -111,4 +122,47 @@ void frmQuiz::openAnother()
 {
     state_.PendingPath.clear();
     leaveForChapterWindow();
+}
+
+// --- Updates and the quizzes page --------------------------------------------------------------
+
+void frmQuiz::checkVersion()
+{
+    // One question to the server at a time.
+    mnuCheckVersion->setEnabled(false);
+    const QPointer<frmQuiz> self(this);
+    platform_.downloader.get(serverAddress(platform_.settings) + std::string(versioncheck::kVersionFilePath), {},
+                             [self](const DownloadResult& result) {
+                                 // The window may have closed while the server took its time.
+                                 if (self)
+                                     self->versionChecked(result);
+                             });
+}
+
+void frmQuiz::versionChecked(const DownloadResult& result)
+{
+    mnuCheckVersion->setEnabled(true);
+    const ScopedDialogOwner owner(platform_.dialogs, this);
+    if (!result.ok)
+        platform_.dialogs.message(std::string(versioncheck::unreachableMessage()));
+    else if (versioncheck::offersUpdate(versioncheck::ProgramVersionNumber(), result.body))
+        showUpdateWindow();
+    else
+        platform_.dialogs.message(std::string(versioncheck::kLatestMessage));
+}
+
+void frmQuiz::showUpdateWindow()
+{
+    if (!update_) {
+        update_ = new frmUpdate(state_, platform_, this);
+        // renovo is running and must find the programs free.
+        connect(update_, &frmUpdate::updateStarted, this, &frmQuiz::exitProgram);
+    }
+    update_->showUpdate();
+}
+
+void frmQuiz::showUserQuizzes()
+{
+    const ScopedDialogOwner owner(platform_.dialogs, this);
+    showWebPage(platform_, serverAddress(platform_.settings) + std::string(versioncheck::kUserQuizzesPath));
 }

@@ -115,6 +115,8 @@ struct QuizState {
     modes::Window WindowMode = modes::Window::None;
     bool LoadingSavedQuiz = false;
     modes::Print PrintMode = modes::Print::None;
+    // renovo has been started: closing the quiz window ends the program.
+    bool UpdateStarted = false;
 
     // Done by the chapter window before each load. Leaves QuizPath,
     // PendingPath, WindowMode and the tallies alone.

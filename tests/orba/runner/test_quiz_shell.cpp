@@ -6,6 +6,8 @@
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/runner/frmQuiz.h"
+#include "orba/runner/frmUpdate.h"
+#include "orba/runner/logic/VersionCheck.h"
 #include "orba/setup/QuizAssembly.h"
 #include "orba/state/QuizState.h"
 #include "platform/units.h"
@@ -17,12 +19,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -149,9 +157,9 @@ TEST(QuizShell, TheMenuBarReadsAsItShould)
           {"Picture Form &Always on Top"}, {"-"}, {"So&und Responses"}}},
         {"&Languages", {{"&English"}, {"E&spa\u00f1ol"}, {"&Portuguese"}, {"&Fran\u00e7ais"}, {"&Deutsch"}, {"&Norsk"}}},
         {"&Download",
-         {{"Check for Latest &Version at quizzes.example.net", "", false},
+         {{"Check for Latest &Version at quizzes.example.net"},
           {"-"},
-          {"Check User Submitted &Quizzes at quizzes.example.net", "", false}}},
+          {"Check User Submitted &Quizzes at quizzes.example.net"}}},
         {"&Help", {{"&Contents and Index"}, {"-"}, {"&About the ORBA"}}},
     };
     EXPECT_EQ(shownMenus(*w.window->menuBar(), english), "");
@@ -349,4 +357,252 @@ TEST(QuizShell, TheWindowOpensWhereItWasLeft)
             EXPECT_EQ(window.size(), c.expected.size());
         }
     }
+}
+
+// --- Updates and launches --------------------------------------------------------------------
+
+namespace {
+
+// The update window over the quiz window, as a version check with a newer
+// version on the server opens it.
+frmUpdate* offeredUpdate(ShellWindow& w)
+{
+    w.action("mnuCheckVersion")->trigger();
+    w.tp.downloader.answer({true, std::to_string(versioncheck::ProgramVersionNumber() + 100), {}});
+    return w.window->findChild<frmUpdate*>();
+}
+
+} // namespace
+
+TEST(QuizUpdate, VersionCheckOffersTheUpdateOnlyForANewerVersion)
+{
+    const std::string running = std::to_string(versioncheck::ProgramVersionNumber());
+    const std::string newer = std::to_string(versioncheck::ProgramVersionNumber() + 100);
+    const std::string older = std::to_string(versioncheck::ProgramVersionNumber() - 100);
+    const std::string latest(versioncheck::kLatestMessage);
+    const std::string unreachable = "Unable to connect to server.  Please try again later\r\n"
+                                    "or contact support@orba.example.org if the problem persists.";
+    struct Case {
+        const char* what;
+        DownloadResult answer;
+        const std::string* message; // nullptr: the update window instead
+    };
+    const Case cases[] = {
+        {"same", {true, running + "\r\n", {}}, &latest},
+        {"older", {true, older, {}}, &latest},
+        {"newer", {true, newer + ",notes", {}}, nullptr},
+        {"not a number", {true, "<html>oops</html>", {}}, &latest},
+        {"empty", {true, "", {}}, &latest},
+        {"no connection", {false, {}, "Connection refused"}, &unreachable},
+        {"not found", {false, "9000000", "HTTP 404"}, &unreachable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellWindow w;
+        frmQuiz& window = w.start();
+        QAction* check = w.action("mnuCheckVersion");
+        check->trigger();
+        ASSERT_EQ(w.tp.downloader.requests.size(), 1u);
+        EXPECT_EQ(w.tp.downloader.requests[0].url, "https://quizzes.example.net/orbaver.txt");
+        // Nothing is said, and no second question asked, before the server answers.
+        EXPECT_TRUE(w.tp.dialogs.messages().empty());
+        EXPECT_FALSE(check->isEnabled());
+
+        if (c.message)
+            w.tp.dialogs.expectMessage();
+        w.tp.downloader.answer(c.answer);
+        EXPECT_TRUE(check->isEnabled());
+        auto* update = window.findChild<frmUpdate*>();
+        if (c.message) {
+            ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
+            EXPECT_EQ(w.tp.dialogs.messages()[0].text, *c.message);
+            EXPECT_TRUE(update == nullptr || !update->isVisible());
+        } else {
+            EXPECT_TRUE(w.tp.dialogs.messages().empty());
+            ASSERT_NE(update, nullptr);
+            // Owned by the quiz window, above it, and the quiz still answers.
+            EXPECT_TRUE(update->isVisible());
+            EXPECT_TRUE(update->isWindow());
+            EXPECT_EQ(update->parentWidget(), &window);
+            EXPECT_FALSE(update->isModal());
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+        // The version is read where it arrives: nothing is left in the user's folder.
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(w.tp.platform.userDataFolder) / "orbaver.txt"));
+        EXPECT_EQ(w.ended, 0);
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+TEST(QuizUpdate, AnAnswerAfterTheWindowHasGoneIsDropped)
+{
+    ShellWindow w;
+    w.start();
+    w.action("mnuCheckVersion")->trigger();
+    w.window.reset();
+    // No message, no window, and nothing touched of the window that is gone.
+    EXPECT_TRUE(w.tp.downloader.answer({true, std::to_string(versioncheck::ProgramVersionNumber() + 100), {}}));
+    EXPECT_TRUE(w.tp.dialogs.messages().empty());
+}
+
+TEST(QuizUpdate, TheUpdateWindowReadsAsItShould)
+{
+    ShellWindow w;
+    w.start();
+    frmUpdate* update = offeredUpdate(w);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->windowTitle(), QStringLiteral("   Click DOWNLOAD to begin Auto-Update."));
+    EXPECT_TRUE(update->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(update->size(), QSize(twipsToPixels(3855), twipsToPixels(2385)));
+    EXPECT_EQ(update->minimumSize(), update->maximumSize());
+    EXPECT_EQ(update->lblStatus->text(), QStringLiteral("PLEASE SAVE YOUR WORK."));
+    EXPECT_EQ(update->Label1->text(),
+              QStringLiteral("Clicking Download will close this program and begin the ORBA Auto-Update."));
+    for (const QLabel* label : {update->lblStatus, update->Label1}) {
+        EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(label->font().pointSize(), 9);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_TRUE(label->alignment().testFlag(Qt::AlignHCenter));
+        // Every word shows within the window.
+        EXPECT_TRUE(update->rect().contains(label->geometry()));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height());
+    }
+    EXPECT_EQ(update->cmdDownload->text(), QStringLiteral("DOWNLOAD"));
+    EXPECT_TRUE(update->rect().contains(update->cmdDownload->geometry()));
+}
+
+TEST(QuizUpdate, TheUpdateWindowKeepsItsPlace)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        int state;
+        double left, top;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"never saved", 0, -999, -999, true},
+        {"saved", 0, 1500, 1200, false},
+        {"only the top saved: placed, not centred", 0, 1500, -999, false},
+        {"not normal", 2, 1500, 1200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellWindow w;
+        w.tp.settings.set(keys::frmUpdate_WindowState, c.state);
+        w.tp.settings.set(keys::frmUpdate_Left, c.left);
+        w.tp.settings.set(keys::frmUpdate_Top, c.top);
+        w.start();
+        frmUpdate* update = offeredUpdate(w);
+        ASSERT_NE(update, nullptr);
+        QRect centred(QPoint(0, 0), update->size());
+        centred.moveCenter(screen.center());
+        if (c.centred)
+            EXPECT_EQ(update->pos(), centred.topLeft());
+        else
+            EXPECT_EQ(update->pos().x(), 100);
+        if (c.top == 1200) {
+            EXPECT_EQ(update->pos().y(), c.centred ? centred.top() : 80);
+        }
+
+        // Closed without DOWNLOAD: the place is kept and nothing else happens.
+        update->move(45, 30);
+        update->close();
+        EXPECT_EQ(w.tp.settings.get(keys::frmUpdate_WindowState), 0);
+        EXPECT_EQ(w.tp.settings.get(keys::frmUpdate_Left), 675);
+        EXPECT_EQ(w.tp.settings.get(keys::frmUpdate_Top), 450);
+        EXPECT_EQ(w.tp.settings.get(keys::frmUpdate_Width), 3855);
+        EXPECT_EQ(w.tp.settings.get(keys::frmUpdate_Height), 2385);
+        EXPECT_TRUE(w.tp.shell.started().empty());
+        EXPECT_EQ(w.ended, 0);
+        EXPECT_FALSE(w.state.UpdateStarted);
+    }
+}
+
+TEST(QuizUpdate, DownloadStartsRenovoAndEndsTheProgramOrSaysWhyNot)
+{
+    for (const bool renovoRuns : {true, false}) {
+        SCOPED_TRACE(renovoRuns ? "renovo starts" : "renovo missing");
+        ShellWindow w;
+        frmQuiz& window = w.start();
+        frmUpdate* update = offeredUpdate(w);
+        ASSERT_NE(update, nullptr);
+        w.tp.shell.succeed = renovoRuns;
+        if (!renovoRuns)
+            w.tp.dialogs.expectMessage();
+
+        QTest::mouseClick(update->cmdDownload, Qt::LeftButton);
+
+        ASSERT_EQ(w.tp.shell.started().size(), 1u);
+        EXPECT_EQ(w.tp.shell.started()[0].program, "renovo");
+        EXPECT_TRUE(w.tp.shell.started()[0].args.isEmpty());
+        EXPECT_FALSE(update->isVisible());
+        EXPECT_EQ(w.state.UpdateStarted, renovoRuns);
+        // The update window keeps its place either way.
+        EXPECT_EQ(w.tp.settings.getText(keys::frmUpdate_WindowState), "0");
+        if (renovoRuns) {
+            EXPECT_TRUE(w.tp.dialogs.messages().empty());
+            EXPECT_EQ(w.ended, 1);
+            EXPECT_FALSE(window.isVisible());
+        } else {
+            // The quiz in progress goes on.
+            ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
+            EXPECT_EQ(w.tp.dialogs.messages()[0].text.rfind("The ORBA Auto-Update could not be started", 0), 0u)
+                << w.tp.dialogs.messages()[0].text;
+            EXPECT_EQ(w.ended, 0);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_TRUE(w.window->findChild<QPushButton*>(QStringLiteral("cmdSubmit"))->isEnabled());
+        }
+    }
+}
+
+TEST(QuizUpdate, TheQuizWindowStaysWhileTheUpdateWindowIsUp)
+{
+    ShellWindow w;
+    frmQuiz& window = w.start();
+    frmUpdate* update = offeredUpdate(w);
+    ASSERT_NE(update, nullptr);
+
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(update->isVisible());
+    EXPECT_EQ(w.ended, 0);
+
+    // Once the update window is closed, the close box works again.
+    update->close();
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(w.ended, 1);
+
+    // Exit is an order, not a request: it ends the program over the update window.
+    ShellWindow exiting;
+    exiting.start();
+    ASSERT_NE(offeredUpdate(exiting), nullptr);
+    exiting.action("mnuFileExit")->trigger();
+    EXPECT_EQ(exiting.ended, 1);
+    EXPECT_FALSE(exiting.window->isVisible());
+}
+
+TEST(QuizUpdate, TheMenusStartTheEditorTheHelpAndTheQuizzesPage)
+{
+    ShellWindow w;
+    w.start();
+    QTemporaryDir programs;
+    const ScopedProgramFolder folder(w.tp.folder, programs.path().toStdString());
+    writeFile(programs.path().toStdString(), "orbahelp.html", "<html></html>");
+
+    w.action("mnuEditOpen")->trigger();
+    w.action("mnuContents")->trigger();
+    w.action("mnuDownloadQuizzes")->trigger();
+    ASSERT_EQ(w.tp.shell.started().size(), 1u);
+    EXPECT_EQ(w.tp.shell.started()[0].program, "skrib");
+    const std::vector<std::string> opened = {programs.path().toStdString() + "/orbahelp.html",
+                                             "https://quizzes.example.net/dloads/list.html"};
+    EXPECT_EQ(w.tp.shell.opened(), opened);
+
+    // No browser: the user learns why nothing opened.
+    w.tp.shell.succeed = false;
+    w.tp.dialogs.expectMessage();
+    w.action("mnuDownloadQuizzes")->trigger();
+    ASSERT_EQ(w.tp.dialogs.messages().size(), 1u);
+    EXPECT_NE(w.tp.dialogs.messages()[0].text.find("https://quizzes.example.net/dloads/list.html"), std::string::npos);
 }
