@@ -7,6 +7,7 @@
 #include "quizfile/Result.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,6 +32,19 @@ inline constexpr std::array<Program, 3> kPrograms{{
 // place; if any step fails, everything is put back as it was. After success
 // the folder holds nothing it did not hold before. The reason on failure.
 quizfile::Status install(const std::string& folder, const std::map<std::string, std::string>& newPrograms);
+
+// What a step hook tells install to do before a step: go on, fail the step
+// as if the system had refused it, or stop dead as if the process had died.
+enum class StepAction { Go, Fail, Abandon };
+// Called before each step that changes the disk, with its number (from 0)
+// and a short description; lets tests fail or interrupt any one of them.
+using StepHook = std::function<StepAction(int step, std::string_view what)>;
+quizfile::Status install(const std::string& folder, const std::map<std::string, std::string>& newPrograms,
+                         const StepHook& beforeStep);
+
+// The folder inside the program folder where install keeps new programs,
+// backups and its journal while it runs.
+inline constexpr std::string_view kStagingFolder = ".update-staging";
 
 // Finishes or undoes an update that was interrupted (a crash, a kill, a
 // power cut): afterwards the folder holds either all the old or all the new
