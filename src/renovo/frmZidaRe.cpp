@@ -9,15 +9,22 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
-// Window geometry in twips.
-constexpr int kWidth = 4200;
-constexpr int kHeight = 2430;
+// Window geometry in twips; the controls are stacked from the top, so that
+// a failure's reason on a second line pushes the rest down instead of being
+// cut off.
+constexpr int kWidth = 5400;
+constexpr int kMargin = 120;
+constexpr int kGap = 150;
+constexpr int kLineHeight = 255;
 constexpr int kTrackWidth = 3045;
 constexpr int kTrackHeight = 270;
 constexpr int kPicture = 210;
-constexpr int kTrackTop = 900;
+constexpr int kButtonWidth = 1800;
+constexpr int kButtonHeight = 375;
 
 QPixmap progressPicture()
 {
@@ -32,13 +39,22 @@ QPixmap progressPicture()
     return picture;
 }
 
-QLabel* centredLabel(QWidget* parent, int top, int height)
+QLabel* centredLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setGeometry(twipsToRect(120, top, kWidth - 240, height));
     return label;
+}
+
+// Places a label across the window at `top` (pixels) and gives back the
+// pixel row below it.
+int stackLabel(QLabel* label, int top, int minimumTwips)
+{
+    const int width = twipsToPixels(kWidth - 2 * kMargin);
+    const int height = std::max(twipsToPixels(minimumTwips), label->heightForWidth(width));
+    label->setGeometry(twipsToPixels(kMargin), top, width, height);
+    return top + height;
 }
 
 } // namespace
@@ -51,9 +67,7 @@ frmZidaRe::frmZidaRe(Platform& platform, const std::string& server, std::int64_t
     setObjectName(QStringLiteral("frmZidaRe"));
     setWindowTitle(QStringLiteral(" ORBA Auto-Update"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setFixedSize(twipsToPixels(kWidth), twipsToPixels(kHeight));
-
-    lblConnection = centredLabel(this, 120, 720);
+    lblConnection = centredLabel(this);
     lblConnection->setObjectName(QStringLiteral("lblConnection"));
 
     picVolume = new QWidget(this);
@@ -62,20 +76,18 @@ frmZidaRe::frmZidaRe(Platform& platform, const std::string& server, std::int64_t
     QPalette white = picVolume->palette();
     white.setColor(QPalette::Window, Qt::white);
     picVolume->setPalette(white);
-    picVolume->setGeometry(twipsToRect((kWidth - kTrackWidth) / 2, kTrackTop, kTrackWidth, kTrackHeight));
 
     imgProgress = new QLabel(picVolume);
     imgProgress->setObjectName(QStringLiteral("imgProgress"));
     imgProgress->setPixmap(progressPicture());
 
-    lblProgress = centredLabel(this, 1260, 255);
+    lblProgress = centredLabel(this);
     lblProgress->setObjectName(QStringLiteral("lblProgress"));
-    lblStatus = centredLabel(this, 1560, 255);
+    lblStatus = centredLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
 
     cmdRestart = new QPushButton(QStringLiteral("RESTART ORBA"), this);
     cmdRestart->setObjectName(QStringLiteral("cmdRestart"));
-    cmdRestart->setGeometry(twipsToRect((kWidth - 1800) / 2, 1920, 1800, 375));
     cmdRestart->hide();
     connect(cmdRestart, &QPushButton::clicked, this, &frmZidaRe::cmdRestart_Click);
 
@@ -106,6 +118,23 @@ void frmZidaRe::showRun()
     const int top = twipsToPixels((kTrackHeight - kPicture) / 2.0);
     imgProgress->setGeometry(twipsToRect(run_.pictureOffset(), 0, kPicture, kPicture).translated(0, top));
     cmdRestart->setVisible(run_.state() == renovo::UpdateRun::State::Complete);
+    placeControls();
+}
+
+void frmZidaRe::placeControls()
+{
+    int y = twipsToPixels(kMargin);
+    y = stackLabel(lblConnection, y, 2 * kLineHeight) + twipsToPixels(kGap);
+    picVolume->setGeometry(twipsToPixels((kWidth - kTrackWidth) / 2.0), y, twipsToPixels(kTrackWidth),
+                           twipsToPixels(kTrackHeight));
+    y += picVolume->height() + twipsToPixels(kGap);
+    y = stackLabel(lblProgress, y, kLineHeight) + twipsToPixels(kGap / 2);
+    y = stackLabel(lblStatus, y, kLineHeight) + twipsToPixels(kGap);
+    cmdRestart->setGeometry(twipsToPixels((kWidth - kButtonWidth) / 2.0), y, twipsToPixels(kButtonWidth),
+                            twipsToPixels(kButtonHeight));
+    // The button's room is kept from the start, so the window does not jump.
+    y += cmdRestart->height() + twipsToPixels(kMargin);
+    setFixedSize(twipsToPixels(kWidth), y);
 }
 
 void frmZidaRe::cmdRestart_Click()

@@ -32,6 +32,7 @@ public:
 
 private:
     void showRun();
+    void placeControls();
     void cmdRestart_Click();
 
     Platform& platform_;
