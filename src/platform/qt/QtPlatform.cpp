@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <utility>
 
@@ -14,12 +13,4 @@ QtPlatform::QtPlatform(std::string programTitle)
                 QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).toStdString(),
                 printer_, music_, skins_, tray_, downloader_}
 {
-}
-
-void OfflineDownloader::get(const std::string&, Progress, Done done)
-{
-    QTimer::singleShot(0, [done = std::move(done)] {
-        if (done)
-            done({false, {}, "No connection to the server."});
-    });
 }

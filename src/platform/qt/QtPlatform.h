@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SeedSource.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSkinEngine.h"
@@ -18,13 +19,6 @@
 #include "settings/SettingsStore.h"
 
 #include <string>
-
-// Every download fails, on the next turn of the event loop, as it would
-// without a connection.
-class OfflineDownloader final : public Downloader {
-public:
-    void get(const std::string& url, Progress progress, Done done) override;
-};
 
 class QtPlatform final {
 public:
@@ -49,6 +43,6 @@ private:
     QtSoundPlayer music_;
     QtSkinEngine skins_;
     QtTrayIcon tray_;
-    OfflineDownloader downloader_;
+    QtDownloader downloader_;
     Platform platform_;
 };

@@ -1,0 +1,51 @@
+#include "platform/Platform.h"
+#include "platform/Server.h"
+#include "platform/qt/QtPlatform.h"
+#include "renovo/UpdateRun.h"
+#include "renovo/frmZidaRe.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: renovo\n"
+    "Updates orba, skrib and renovo in this program folder to the newest\n"
+    "version on the ORBA server, then offers to restart orba.\n"
+    "The server is ORBA_SERVER, else the setting Settings/Server, else the\n"
+    "built-in https address.\n"
+    "  --help     this text\n"
+    "  --version  the version of renovo\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1) {
+        const std::string option = argv[1];
+        if (option == "--help" && argc == 2) {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (option == "--version" && argc == 2) {
+            std::cout << "renovo " << ORBA_VERSION_MAJOR << "." << ORBA_VERSION_MINOR << "\n";
+            return 0;
+        }
+        std::cerr << "renovo: unexpected argument: " << option << "\n" << kUsage;
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ORBA"));
+    QApplication::setOrganizationName(QStringLiteral("ORBA"));
+
+    QtPlatform qtPlatform("ORBA Updater");
+    Platform& platform = qtPlatform.platform();
+    frmZidaRe window(platform, serverAddress(platform.settings), renovo::ownVersionNumber());
+    QTimer::singleShot(0, &window, [&window] { window.startUpdate(); });
+    return app.exec();
+}
