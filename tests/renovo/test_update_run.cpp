@@ -224,8 +224,9 @@ TEST(UpdateRun, EveryFailureStopsTheRunAndLeavesTheProgramsAsTheyWere)
         EXPECT_NE(run.failure().find(c.reasonContains), std::string::npos) << run.failure();
         EXPECT_EQ(downloader.requests.size(), c.requests) << "the run must stop at the failure";
         EXPECT_EQ(programsIn(fx.folder()), fx.oldPrograms);
-        if (std::filesystem::exists(fx.folder() + "/update-key.pub"))
+        if (std::filesystem::exists(fx.folder() + "/update-key.pub")) {
             EXPECT_EQ(snapshot(fx.folder()), before);
+        }
     }
 }
 
