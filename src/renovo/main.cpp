@@ -45,7 +45,11 @@ int main(int argc, char** argv)
 
     QtPlatform qtPlatform("ORBA Updater");
     Platform& platform = qtPlatform.platform();
-    frmZidaRe window(platform, serverAddress(platform.settings), renovo::ownVersionNumber());
-    QTimer::singleShot(0, &window, [&window] { window.startUpdate(); });
+    auto* window = new frmZidaRe(platform, serverAddress(platform.settings), renovo::ownVersionNumber());
+    // A tool window's closing does not end a program by itself: the updater
+    // would linger unseen after "RESTART ORBA" or the close box.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
+    QTimer::singleShot(0, window, [window] { window->startUpdate(); });
     return app.exec();
 }
