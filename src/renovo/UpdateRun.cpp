@@ -169,7 +169,9 @@ void UpdateRun::onProgram(std::size_t stage, const DownloadResult& result)
     if (stage + 1 < update::kPrograms.size())
         return startStage(stage + 1);
 
-    const quizfile::Status installed = update::install(config_.folder, newPrograms_);
+    const quizfile::Status installed = config_.beforeInstallStep
+                                           ? update::install(config_.folder, newPrograms_, config_.beforeInstallStep)
+                                           : update::install(config_.folder, newPrograms_);
     newPrograms_.clear();
     if (!installed)
         return fail("The new programs could not be installed: " + installed.error());

@@ -7,6 +7,7 @@
 // The window shows the texts this class keeps and redraws on `changed`.
 
 #include "platform/Downloader.h"
+#include "renovo/update/Installer.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ public:
         std::string folder;    // the program folder: programs and update-key.pub
         std::string server;    // "https://orba.example.org", no trailing slash
         std::int64_t ownVersion = 0;
+        // Handed to the install; only tests set it (to stop at a step).
+        update::StepHook beforeInstallStep;
     };
 
     enum class State { Idle, Working, Complete, Failed };

@@ -59,10 +59,11 @@ int stackLabel(QLabel* label, int top, int minimumTwips)
 
 } // namespace
 
-frmZidaRe::frmZidaRe(Platform& platform, const std::string& server, std::int64_t ownVersion)
+frmZidaRe::frmZidaRe(Platform& platform, const std::string& server, std::int64_t ownVersion,
+                     update::StepHook beforeInstallStep)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , platform_(platform)
-    , run_(platform.downloader, {platform.folder.path(), server, ownVersion})
+    , run_(platform.downloader, {platform.folder.path(), server, ownVersion, std::move(beforeInstallStep)})
 {
     setObjectName(QStringLiteral("frmZidaRe"));
     setWindowTitle(QStringLiteral(" ORBA Auto-Update"));

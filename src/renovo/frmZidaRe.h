@@ -5,6 +5,7 @@
 // restart ORBA.
 
 #include "renovo/UpdateRun.h"
+#include "renovo/update/Installer.h"
 
 #include <QWidget>
 
@@ -15,7 +16,9 @@ class QPushButton;
 class frmZidaRe final : public QWidget {
 public:
     // The run downloads from `server` into the platform's program folder.
-    frmZidaRe(Platform& platform, const std::string& server, std::int64_t ownVersion);
+    // `beforeInstallStep` is for tests that stop the install at a step.
+    frmZidaRe(Platform& platform, const std::string& server, std::int64_t ownVersion,
+              update::StepHook beforeInstallStep = {});
     ~frmZidaRe() override;
 
     // Shows the window, then starts the update.

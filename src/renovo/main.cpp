@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,7 +49,21 @@ int main(int argc, char** argv)
 
     QtPlatform qtPlatform("ORBA Updater");
     Platform& platform = qtPlatform.platform();
-    auto* window = new frmZidaRe(platform, serverAddress(platform.settings), renovo::ownVersionNumber());
+    // Only the kill test sets ORBA_INSTALL_PAUSE_AT=N: the install then says
+    // "paused" before its step N and waits there to be killed. People never need it.
+    update::StepHook pause;
+    if (const char* at = std::getenv("ORBA_INSTALL_PAUSE_AT")) {
+        pause = [stop = std::atoi(at)](int step, std::string_view) {
+            if (step == stop) {
+                std::cout << "paused" << std::endl;
+                for (;;)
+                    ::pause();
+            }
+            return update::StepAction::Go;
+        };
+    }
+    auto* window =
+        new frmZidaRe(platform, serverAddress(platform.settings), renovo::ownVersionNumber(), std::move(pause));
     // A tool window's closing does not end a program by itself: the updater
     // would linger unseen after "RESTART ORBA" or the close box.
     window->setAttribute(Qt::WA_DeleteOnClose);

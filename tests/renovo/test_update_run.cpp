@@ -40,7 +40,7 @@ TEST(UpdateRun, AGoodRunDownloadsTheListThenTheThreeProgramsInOrderAndInstallsTh
     UpdateFixture fx;
     const Release release = fx.release(kOwn + 100);
     ScriptedDownloader downloader;
-    UpdateRun run(downloader, {fx.folder(), kServer, kOwn});
+    UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
     int changes = 0;
     run.changed = [&changes] { ++changes; };
 
@@ -113,7 +113,7 @@ TEST(UpdateRun, ProgressWithoutAKnownTotalChangesNothing)
     UpdateFixture fx;
     const Release release = fx.release(kOwn + 100);
     ScriptedDownloader downloader;
-    UpdateRun run(downloader, {fx.folder(), kServer, kOwn});
+    UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
     run.start();
     downloader.answer(good(release.manifest));
     downloader.answer(good(release.signature));
@@ -215,7 +215,7 @@ TEST(UpdateRun, EveryFailureStopsTheRunAndLeavesTheProgramsAsTheyWere)
         Release release = fx.release(kOwn + 100);
         const FolderState before = snapshot(fx.folder());
         ScriptedDownloader downloader;
-        UpdateRun run(downloader, {fx.folder(), kServer, kOwn});
+        UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
         run.start();
         c.play(fx, downloader, release);
 
@@ -237,7 +237,7 @@ TEST(UpdateRun, StartPutsAnInterruptedUpdateRightBeforeAnythingElse)
     std::filesystem::create_directory(staging);
     writeAll(staging + "/orba", "half of a new orba");
     ScriptedDownloader downloader;
-    UpdateRun run(downloader, {fx.folder(), kServer, kOwn});
+    UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
     run.start();
     EXPECT_FALSE(std::filesystem::exists(staging));
     EXPECT_EQ(programsIn(fx.folder()), fx.oldPrograms);
@@ -249,7 +249,7 @@ TEST(UpdateRun, AnswersArrivingAfterTheRunIsGoneAreIgnored)
     const Release release = fx.release(kOwn + 100);
     ScriptedDownloader downloader;
     {
-        UpdateRun run(downloader, {fx.folder(), kServer, kOwn});
+        UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
         run.start();
     }
     EXPECT_TRUE(downloader.answer(good(release.manifest)));

@@ -190,8 +190,11 @@ quizfile::Status install(const std::string& folder, const std::map<std::string, 
         return fail(false);
 
     for (const auto& p : kPrograms) {
+        // The backup is a second name of the old program, and the new one
+        // replaces the first by one rename: at no moment is a program missing
+        // from the folder, so a killed update always leaves a renovo to finish it.
         if (!steps.run("keep the old " + std::string(p.fileName) + " as a backup", [&] {
-                return ::rename(paths.program(p.fileName).c_str(), paths.backup(p.fileName).c_str()) == 0;
+                return ::link(paths.program(p.fileName).c_str(), paths.backup(p.fileName).c_str()) == 0;
             }))
             return fail(true);
         if (!steps.run("put the new " + std::string(p.fileName) + " in place", [&] {

@@ -147,6 +147,13 @@ TEST_F(InstallerTest, RecoverMakesAnInterruptedRunWholeFromEveryStep) {
         update::install(run.path(), newPrograms, [&](int step, std::string_view) {
             return step == k ? StepAction::Abandon : StepAction::Go;
         });
+        // Even half-way every program is there, old or new: renovo can always
+        // be started again to finish the job.
+        for (const auto& p : update::kPrograms) {
+            const std::string name(p.fileName);
+            const std::string bytes = readAll(run.path() + "/" + name);
+            EXPECT_TRUE(bytes == allOld.at(name).bytes || bytes == allNew.at(name).bytes) << name << " is missing";
+        }
         update::recover(run.path());
         EXPECT_EQ(snapshot(run.path()), k < allPlaced ? allOld : allNew);
         update::recover(run.path());
