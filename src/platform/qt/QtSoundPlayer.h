@@ -2,18 +2,20 @@
 
 // Plays sound files through Qt Multimedia. Sound is decoration: a missing or
 // damaged file, a missing decoder or no sound device leaves the program
-// silent and says nothing. Each play makes its own media objects, so a
-// program that never plays a sound never starts the media backend.
+// silent and says nothing. The media objects live on a thread of their own,
+// made at the first play: the media backend can lock up inside a call now and
+// then, and that must never freeze the windows. A thread that stops answering
+// is left behind and the next play gets a fresh one.
 
 #include "platform/SoundPlayer.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
-#include <memory>
 #include <string>
 
-class QAudioOutput;
-class QMediaPlayer;
+class QThread;
+class SoundWorker;
 
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
@@ -34,12 +36,22 @@ Q_SIGNALS:
     void stopped();
 
 private:
-    void makePlayer();
-    void discardPlayer();
-    void finish();
+    friend class SoundWorker;
 
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
-    bool pending_ = false; // a play was asked for and is not over yet
+    void startWorker();
+    void abandonWorker();
+    // Hands a command to the worker's thread.
+    template <class Fn>
+    void post(Fn&& command);
+    void heard(quint64 id);
+    void over(quint64 id);
+    void done();
+
+    QThread* thread_ = nullptr;
+    SoundWorker* worker_ = nullptr;
+    quint64 nextId_ = 0;
+    quint64 playId_ = 0;   // the play now asked for; 0 when none
     bool playing_ = false;
+    int unanswered_ = 0;   // commands the worker has not finished yet
+    QElapsedTimer waiting_; // since the worker last finished one, while some are unanswered
 };
