@@ -13,16 +13,13 @@
 
 namespace {
 
-// A worker that has not finished a command for this long is taken to hang
-// inside the media backend.
-constexpr qint64 kStuckMs = 4000;
-
 // Threads that hang for good are never destroyed (that would abort the
 // program); they are kept here and go with the process.
 std::vector<QThread*>& abandonedThreads()
 {
-    static std::vector<QThread*> threads;
-    return threads;
+    // Never destroyed either: the threads must outlive every static.
+    static auto* threads = new std::vector<QThread*>;
+    return *threads;
 }
 
 } // namespace
@@ -144,7 +141,7 @@ private:
     bool heardReported_ = false;
 };
 
-QtSoundPlayer::QtSoundPlayer(QObject* parent) : QObject(parent) {}
+QtSoundPlayer::QtSoundPlayer(QObject* parent, int stuckAfterMs) : QObject(parent), stuckAfterMs_(stuckAfterMs) {}
 
 QtSoundPlayer::~QtSoundPlayer()
 {
@@ -197,7 +194,7 @@ void QtSoundPlayer::play(const std::string& path)
         Q_EMIT stopped(); // over before it began
         return;
     }
-    if (thread_ && unanswered_ > 0 && waiting_.elapsed() > kStuckMs)
+    if (thread_ && unanswered_ > 0 && waiting_.elapsed() > stuckAfterMs_)
         abandonWorker();
     if (!thread_)
         startWorker();

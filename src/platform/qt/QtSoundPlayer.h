@@ -20,13 +20,17 @@ class SoundWorker;
 class QtSoundPlayer final : public QObject, public SoundPlayer {
     Q_OBJECT
 public:
-    explicit QtSoundPlayer(QObject* parent = nullptr);
+    // A sound thread that has not taken up a command for `stuckAfterMs` is
+    // taken to hang.
+    explicit QtSoundPlayer(QObject* parent = nullptr, int stuckAfterMs = 4000);
     ~QtSoundPlayer() override;
 
     void play(const std::string& path) override;
     void stop() override;
 
     bool isPlaying() const { return playing_; }
+    // The thread the media objects live on; none before the first play.
+    QThread* soundThread() const { return thread_; }
 
 Q_SIGNALS:
     // The file is being heard from now on.
@@ -47,6 +51,7 @@ private:
     void over(quint64 id);
     void done();
 
+    int stuckAfterMs_;
     QThread* thread_ = nullptr;
     SoundWorker* worker_ = nullptr;
     quint64 nextId_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/qt/QtSoundPlayer.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,41 @@ TEST(QtSoundPlayer, FilesThatCannotBePlayedStaySilent)
     // After all that the player still plays a good file.
     player.play(shipped("~Sounds/W00.mp3"));
     EXPECT_TRUE(started.count() > 0 || started.wait(kStartMs));
+}
+
+TEST(QtSoundPlayer, ASoundThreadThatHangsIsLeftBehind)
+{
+    // The media backend can lock up inside a call. Here the sound thread is
+    // made to hang on purpose: the player must not wait for it, and the next
+    // play goes to a fresh thread and is heard.
+    QtSoundPlayer player(nullptr, 300);
+    QSignalSpy started(&player, &QtSoundPlayer::started);
+    player.play(shipped("~Sounds/C00.mp3"));
+    ASSERT_TRUE(started.wait(kStartMs));
+    QThread* first = player.soundThread();
+    ASSERT_NE(first, nullptr);
+
+    QSemaphore release;
+    auto* blocker = new QObject;
+    blocker->moveToThread(first);
+    QMetaObject::invokeMethod(blocker, [&release, blocker] {
+        release.acquire();
+        delete blocker;
+    }, Qt::QueuedConnection);
+    started.clear();
+    player.play(shipped("~Sounds/C01.mp3")); // taken up by no one
+    EXPECT_FALSE(started.wait(600));
+    EXPECT_EQ(player.soundThread(), first);
+
+    player.play(shipped("~Sounds/C02.mp3"));
+    EXPECT_NE(player.soundThread(), first);
+    EXPECT_TRUE(started.count() > 0 || started.wait(kStartMs));
+    EXPECT_TRUE(player.isPlaying());
+
+    // The hung thread comes back to life and ends; nothing it says counts.
+    release.release();
+    EXPECT_TRUE(first->wait(5000));
+    EXPECT_EQ(started.count(), 1);
 }
 
 } // namespace
