@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
+#include "shared_ui/AnyKey.h"
 #include "skrib/ScriptBox.h"
 
 #include <QCheckBox>
@@ -195,33 +196,9 @@ void frmQTip::cmdMark_Click()
     updateButtons();
 }
 
-bool frmQTip::closesWindow(const QEvent* e) const
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(e);
-    // Access keys and moving between the controls still work.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool frmQTip::eventFilter(QObject* watched, QEvent* e)
 {
-    if (closesWindow(e)) {
+    if (closesOnAnyKey(e)) {
         close();
         return true;
     }

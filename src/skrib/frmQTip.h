@@ -42,7 +42,6 @@ protected:
 private:
     void showTip();
     void updateButtons();
-    bool closesWindow(const QEvent* e) const;
 
     Platform& platform_;
     std::vector<skrib::Tip> tips_;

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 #include "settings/Keys.h"
+#include "shared_ui/AnyKey.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,31 +28,6 @@ std::optional<std::string> readFile(const std::string& path)
     if (!in)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Keys that move between the controls or reach an access key are not the
-// "any key" that closes the window.
-bool closesWindow(const QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(e);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return false;
-    default:
-        return true;
-    }
 }
 
 } // namespace
@@ -207,7 +183,7 @@ void frmTip::cmdLastViewed_Click()
 
 bool frmTip::eventFilter(QObject* watched, QEvent* e)
 {
-    if (closesWindow(e)) {
+    if (closesOnAnyKey(e)) {
         reject();
         return true;
     }

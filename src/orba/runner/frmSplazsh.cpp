@@ -3,6 +3,7 @@
 #include "orba/loader/Artwork.h"
 #include "platform/Platform.h"
 #include "settings/Keys.h"
+#include "shared_ui/AnyKey.h"
 #include "shared_ui/PictureShape.h"
 #include "shared_ui/WindowPlace.h"
 
@@ -38,22 +39,6 @@ QImage flattenedOnMagenta(const QImage& drawn)
                 dst[x] = kMagenta;
     }
     return out;
-}
-
-bool isModifierOnly(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
