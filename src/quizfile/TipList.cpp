@@ -47,16 +47,20 @@ TipNavigator::TipNavigator(int tipCount, int storedTipNum)
 {
 }
 
-void TipNavigator::next()
+bool TipNavigator::next()
 {
-    if (canGoNext())
-        ++current_;
+    if (!canGoNext())
+        return false;
+    ++current_;
+    return true;
 }
 
-void TipNavigator::previous()
+bool TipNavigator::previous()
 {
-    if (canGoPrevious())
-        --current_;
+    if (!canGoPrevious())
+        return false;
+    --current_;
+    return true;
 }
 
 int TipNavigator::markAsLastViewed()

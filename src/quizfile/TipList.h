@@ -35,9 +35,9 @@ public:
     bool canGoPrevious() const { return current_ > 1; }
     bool canMark() const { return hasTips() && current_ != lastViewed_; }
 
-    // Out-of-range steps are ignored.
-    void next();
-    void previous();
+    // Out-of-range steps are ignored; true when the tip changed.
+    bool next();
+    bool previous();
     // The tip on show becomes the last one viewed; returns numberToStore().
     int markAsLastViewed();
 

@@ -174,18 +174,14 @@ void frmQTip::showTip()
 
 void frmQTip::cmdNext_Click()
 {
-    if (!nav_.canGoNext())
-        return;
-    nav_.next();
-    showTip();
+    if (nav_.next())
+        showTip();
 }
 
 void frmQTip::cmdPrevious_Click()
 {
-    if (!nav_.canGoPrevious())
-        return;
-    nav_.previous();
-    showTip();
+    if (nav_.previous())
+        showTip();
 }
 
 void frmQTip::cmdMark_Click()

@@ -159,18 +159,14 @@ void frmTip::showTip()
 
 void frmTip::cmdNextTip_Click()
 {
-    if (!nav_.canGoNext())
-        return;
-    nav_.next();
-    showTip();
+    if (nav_.next())
+        showTip();
 }
 
 void frmTip::cmdPreviousTip_Click()
 {
-    if (!nav_.canGoPrevious())
-        return;
-    nav_.previous();
-    showTip();
+    if (nav_.previous())
+        showTip();
 }
 
 void frmTip::cmdLastViewed_Click()
