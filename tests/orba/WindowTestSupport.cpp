@@ -1,16 +1,21 @@
 #include "WindowTestSupport.h"
 
+#include "orba/loader/ScriptLoader.h"
+#include "orba/setup/QuizAssembly.h"
+#include "orba/state/QuizState.h"
 #include "support/TestFiles.h"
-
 #include "support/TestPlatform.h"
 
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 std::string exampleScript()
 {
@@ -74,4 +79,19 @@ Look lookOf(QWidget* control)
     // Far enough from the background to read against it.
     look.ink = commonest([&](QRgb rgb) { return distance(rgb, back) > 180; });
     return look;
+}
+
+void drawQuizInOrder(QuizState& state, TestPlatform& tp, const std::string& name, const std::string& script)
+{
+    struct NoPrompts final : LoaderPrompts {
+        std::optional<std::string> askTimer() override { return std::nullopt; }
+        void showFileInfo(QuizState&) override {}
+    } prompts;
+    state.resetForNewScript();
+    state.QuizPath = writeFile(tp.dir(), name, script);
+    const LoadResult loaded = loadScriptFile(state, tp.rng, prompts);
+    EXPECT_EQ(loaded.outcome, LoadOutcome::Loaded) << loaded.message;
+    state.createAnswerArrays(state.BankCount);
+    state.SequentialPick = true;
+    assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
 }

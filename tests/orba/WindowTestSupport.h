@@ -39,3 +39,10 @@ struct Look {
     QColor ink;
 };
 Look lookOf(QWidget* control);
+
+struct QuizState;
+
+// Loads `script` as the file NAME in the test's folder and draws every
+// question in script order, as the chapter window would with all chapters
+// ticked: what a quiz window test starts from.
+void drawQuizInOrder(QuizState& state, TestPlatform& tp, const std::string& name, const std::string& script);

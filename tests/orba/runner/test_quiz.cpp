@@ -37,11 +37,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 // A quiz window over a script, drawn in script order.
 struct QuizWindow {
     TestPlatform tp;
@@ -55,14 +50,7 @@ struct QuizWindow {
 
     explicit QuizWindow(const std::string& script, const std::string& name = "quiz.txt")
     {
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), name, script);
-        NoPrompts prompts;
-        const LoadResult loaded = loadScriptFile(state, tp.rng, prompts);
-        EXPECT_EQ(loaded.outcome, LoadOutcome::Loaded) << loaded.message;
-        state.createAnswerArrays(state.BankCount);
-        state.SequentialPick = true;
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, name, script);
         tp.settings.set(keys::AutoHelp, false);
         tp.settings.set(keys::AutoPic, false);
     }

@@ -27,11 +27,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 const std::string kTwoQuestions = "Pick\r\n*c1\r\nc2\r\n\r\nPick\r\n*c1\r\nc2\r\n\r\n";
 
 struct QuizWindow {
@@ -45,13 +40,7 @@ struct QuizWindow {
 
     void load(const std::string& script)
     {
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), "quiz.txt", script);
-        NoPrompts prompts;
-        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
-        state.createAnswerArrays(state.BankCount);
-        state.SequentialPick = true;
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, "quiz.txt", script);
     }
 
     frmQuizTestPeer& start()

@@ -1,5 +1,7 @@
 #include "QuizTestPeer.h"
 
+#include "orba/WindowTestSupport.h"
+
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/print/frmPrintHeader.h"
@@ -24,11 +26,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 struct PrintingQuiz {
     TestPlatform tp;
     QuizState state;
@@ -37,13 +34,7 @@ struct PrintingQuiz {
 
     explicit PrintingQuiz(Language language = Language::Eng) : lang(language)
     {
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), "quiz.txt", "Capital of France?\r\n*Paris\r\nRome\r\n\r\nType it\r\n[BL]\r\nyes\r\n\r\n");
-        NoPrompts prompts;
-        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
-        state.createAnswerArrays(state.BankCount);
-        state.SequentialPick = true;
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, "quiz.txt", "Capital of France?\r\n*Paris\r\nRome\r\n\r\nType it\r\n[BL]\r\nyes\r\n\r\n");
         tp.settings.set(keys::AutoHelp, false);
         tp.settings.set(keys::AutoPic, false);
         // The window takes its language from the store when it loads.

@@ -3,6 +3,8 @@
 
 #include "QuizTestPeer.h"
 
+#include "orba/WindowTestSupport.h"
+
 #include "orba/loader/ScriptLoader.h"
 #include "orba/prefs/LanguageTable.h"
 #include "orba/runner/frmQuiz.h"
@@ -34,11 +36,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 // A quiz window over a two-question script, built but not yet started.
 struct ShellWindow {
     TestPlatform tp;
@@ -50,12 +47,7 @@ struct ShellWindow {
 
     ShellWindow()
     {
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), "quiz.txt", "One?\r\n*yes\r\nno\r\n\r\nTwo?\r\n*yes\r\nno\r\n");
-        NoPrompts prompts;
-        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
-        state.createAnswerArrays(state.BankCount);
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, "quiz.txt", "One?\r\n*yes\r\nno\r\n\r\nTwo?\r\n*yes\r\nno\r\n");
         tp.settings.set(keys::AutoHelp, false);
         tp.settings.set(keys::AutoPic, false);
         tp.settings.set(keys::Server, "https://quizzes.example.net/");

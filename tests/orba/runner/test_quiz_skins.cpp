@@ -31,11 +31,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 // Two choice questions with help comments, a flash card, a drag and drop and
 // a typed answer.
 const std::string kScript = "Which bone is the longest?\r\n*Femur\r\nTibia\r\nFibula\r\n?The thigh bone.\r\n\r\n"
@@ -55,13 +50,7 @@ struct SkinnedQuiz {
 
     SkinnedQuiz()
     {
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), "bones.txt", kScript);
-        NoPrompts prompts;
-        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
-        state.createAnswerArrays(state.BankCount);
-        state.SequentialPick = true;
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, "bones.txt", kScript);
         tp.settings.set(keys::AutoHelp, false);
         tp.settings.set(keys::AutoPic, false);
     }

@@ -28,11 +28,6 @@
 
 namespace {
 
-struct NoPrompts final : LoaderPrompts {
-    std::optional<std::string> askTimer() override { return std::nullopt; }
-    void showFileInfo(QuizState&) override {}
-};
-
 // A quiz of many two-choice questions, its program folder holding the given
 // response files (no "~Sounds" folder at all when nullopt).
 struct SoundQuiz {
@@ -56,13 +51,7 @@ struct SoundQuiz {
         std::string script;
         for (int i = 0; i < questions; ++i)
             script += "Pick\r\n*c1\r\nc2\r\n\r\n";
-        state.resetForNewScript();
-        state.QuizPath = writeFile(tp.dir(), "quiz.txt", script);
-        NoPrompts prompts;
-        EXPECT_EQ(loadScriptFile(state, tp.rng, prompts).outcome, LoadOutcome::Loaded);
-        state.createAnswerArrays(state.BankCount);
-        state.SequentialPick = true;
-        assembleQuiz(state, allChaptersTicked(), countAvailable(state, allChaptersTicked()), tp.rng);
+        drawQuizInOrder(state, tp, "quiz.txt", script);
         window = std::make_unique<frmQuiz>(state, tp.platform, lang);
         window->start();
         peer.emplace(*window);
