@@ -226,12 +226,10 @@ int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
     const auto converted = quizfile::convertedFromUtf8(input.value(), &lost);
     std::string text = skrib::withScriptLineEnds(converted ? *converted : input.value());
     for (const std::string& name : c.commands) {
-        const auto result = skrib::findEditorCommand(name)->text(text);
-        if (!result.ok()) {
-            err = "skrib: " + c.input + ": " + name + ": " + quizfile::ansiToUtf8(result.error()) + "\n";
-            return 1;
-        }
-        text = result.value();
+        skrib::CommandInput input(text);
+        skrib::CommandResult result = skrib::findEditorCommand(name)->text(input);
+        if (result.script)
+            text = *result.script;
     }
     const std::string bytes = skrib::collapseDoubleCr(text);
     err = lostCharactersNote(lost);

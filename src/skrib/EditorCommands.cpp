@@ -2,7 +2,11 @@
 
 #include "skrib/ToolbarIcons.h"
 #include "skrib/frmSkrib.h"
+#include "skrib/text/commands/Checking.h"
 #include "skrib/text/commands/FileInfo.h"
+#include "skrib/text/commands/Marking.h"
+#include "skrib/text/commands/Reformatting.h"
+#include "skrib/text/commands/Reshaping.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +47,36 @@ const std::array kCommands = {
     EditorCommand{"replace", M::Edit, "&Replace", "Ctrl+H", 0, 8, "Replace", icons::replace,
                   [](frmSkrib& w) { w.showReplace(); }},
 
+    // Marking and deleting lines.
+    EditorCommand{.name = "mark-text", .menu = M::Edit, .caption = "^ &Mark Lines with Specified Text",
+                  .flags = SeparatorBefore, .toolbarButton = 10, .toolTip = "^ Mark Lines with Specified Text",
+                  .icon = icons::markText, .text = markLinesWithText, .needs = Needs::Text},
+    EditorCommand{.name = "double-mark-text", .menu = M::Edit, .caption = "^^ Mar&k Lines with Specified Text",
+                  .toolbarButton = 11, .toolTip = "^^ Mark Lines with Specified Text", .icon = icons::doubleMarkText,
+                  .text = doubleMarkLinesWithText, .needs = Needs::Text},
+    EditorCommand{.name = "delete-marked-stretches", .menu = M::Edit, .caption = "Delete All Lines from &^ to ^^",
+                  .flags = SeparatorBefore, .toolbarButton = 13, .toolTip = "Delete All Lines from ^ to ^^",
+                  .icon = icons::deleteMarkedStretches, .text = deleteMarkedStretches},
+    EditorCommand{.name = "delete-marked", .menu = M::Edit, .caption = "&Delete ^ Marked Lines", .toolbarButton = 14,
+                  .toolTip = "Delete ^ Marked Lines", .icon = icons::deleteMarked, .text = deleteMarkedLines},
+    EditorCommand{.name = "delete-unmarked", .menu = M::Edit, .caption = "Delete Unmarked &Lines", .toolbarButton = 15,
+                  .toolTip = "Delete Unmarked Lines", .icon = icons::deleteUnmarked, .text = deleteUnmarkedLines},
+    EditorCommand{.name = "delete-extra-blank-lines", .menu = M::Edit, .caption = "Delete Extra &Blank Lines",
+                  .toolbarButton = 16, .toolTip = "Delete Extra Blank Lines", .icon = icons::deleteExtraBlankLines,
+                  .text = deleteExtraBlankLines},
+    EditorCommand{.name = "delete-blank-lines", .menu = M::Edit, .caption = "Delete &All Blank Lines",
+                  .toolbarButton = 17, .toolTip = "Delete All Blank Lines", .icon = icons::deleteAllBlankLines,
+                  .text = deleteAllBlankLines},
+    EditorCommand{.name = "unify-selection", .menu = M::Edit, .caption = "&Unify Selected Text", .shortcut = "Ctrl+U",
+                  .flags = SeparatorBefore, .toolbarButton = 21, .toolTip = "Unify Selected Text",
+                  .icon = icons::unifySelection, .text = unifySelectedText, .needs = Needs::Selection},
+    EditorCommand{.name = "convert-answer-style", .menu = M::Edit, .caption = "&Convert \"Answer:\" Style to *Answer",
+                  .flags = SeparatorBefore, .toolbarButton = 24, .toolTip = "Convert \"Answer:\" Style to *Answer",
+                  .icon = icons::convertAnswerStyle, .text = convertAnswerStyle},
+    EditorCommand{.name = "check", .menu = M::Edit, .caption = "Quiz Script Checker", .flags = ToolbarOnly,
+                  .toolbarButton = 28, .toolTip = "Quiz Script Checker", .icon = icons::scriptChecker,
+                  .text = checkScript, .needs = Needs::Confirmation},
+
     EditorCommand{"font-small", M::View, "&Small Font", {}, Checkable, 0, {}, nullptr, fontSize<0>},
     EditorCommand{"font-medium", M::View, "&Medium Font", {}, Checkable, 0, {}, nullptr, fontSize<1>},
     EditorCommand{"font-large", M::View, "&Large Font", {}, Checkable, 0, {}, nullptr, fontSize<2>},
@@ -53,7 +87,54 @@ const std::array kCommands = {
     EditorCommand{"revert-qzf-to-txt", M::Convert, "&Revert .qzf. to .txt", {}, 0, 0, {}, nullptr,
                   [](frmSkrib& w) { w.revertQzfToTxt(); }},
 
-    EditorCommand{"unformatted-text", M::Misc, "Convert to Unformatted &Text", "Ctrl+T", 0, 0, {}, nullptr,
+    // Reshaping pasted question text.
+    EditorCommand{.name = "blank-before-numbered-dot", .menu = M::Misc,
+                  .caption = "Insert Blank Line Before Numbered Lines - 1&. Style", .text = blankBeforeNumberedDot},
+    EditorCommand{.name = "blank-before-numbered-paren", .menu = M::Misc,
+                  .caption = "Insert Blank Line Before Numbered Lines - 1&) Style", .text = blankBeforeNumberedParen},
+    EditorCommand{.name = "blank-before-numbered-space", .menu = M::Misc,
+                  .caption = "Insert Blank Line Before Numbered Lines - 1& Style", .text = blankBeforeNumberedSpace},
+    EditorCommand{.name = "blank-before-q", .menu = M::Misc,
+                  .caption = "Insert Blank Line Before Lines Beginning with \"&Q\"", .text = blankBeforeQLines},
+    EditorCommand{.name = "blank-after-help", .menu = M::Misc, .caption = "Insert Blank Line After &?Help Comments",
+                  .text = blankAfterHelpLines},
+    EditorCommand{.name = "split-numbered", .menu = M::Misc, .caption = "Search for Numbered within Lines (1. )",
+                  .flags = SeparatorBefore, .text = splitNumberedWithinLines, .needs = Needs::Text},
+    EditorCommand{.name = "remove-numbers-dot", .menu = M::Misc, .caption = "Remove &Numbers from Questions - 1. Style",
+                  .text = removeNumbersDot},
+    EditorCommand{.name = "remove-numbers-paren", .menu = M::Misc,
+                  .caption = "Remove Nu&mbers from Questions - 1) Style", .text = removeNumbersParen},
+    EditorCommand{.name = "remove-numbers-space", .menu = M::Misc,
+                  .caption = "Remove Nu&mbers from Questions - 1& Style", .text = removeNumbersSpace},
+    EditorCommand{.name = "remove-letters-dot", .menu = M::Misc, .caption = "Remove L&etters from Answers - A. Style",
+                  .text = removeLettersDot},
+    EditorCommand{.name = "remove-letters-paren", .menu = M::Misc,
+                  .caption = "Remove Le&tters from Answers - A) Style", .text = removeLettersParen},
+    EditorCommand{.name = "help-before-empty", .menu = M::Misc, .caption = "Add ? Line Before Each Blan&k Line",
+                  .flags = SeparatorBefore, .text = helpLineBeforeEmptyLines},
+    EditorCommand{.name = "help-after-answer", .menu = M::Misc, .caption = "Add ? to Line Follo&wing \"Answer: \"",
+                  .text = helpAfterAnswerLines},
+    EditorCommand{.name = "mark-numbered", .menu = M::Misc,
+                  .caption = "^ Mark Numbered, Lettered and Help  (&1. A. ?)", .flags = SeparatorBefore,
+                  .text = markNumberedLetteredHelp},
+    EditorCommand{.name = "mark-articles", .menu = M::Misc, .caption = "^ Mark Lines Beginning with The, A or An",
+                  .text = markArticleLines},
+    EditorCommand{.name = "mark-after-blank", .menu = M::Misc, .caption = "^ Mark Lines &After Blank Lines",
+                  .text = markLinesAfterBlank},
+    EditorCommand{.name = "unify-marks", .menu = M::Misc, .caption = "&Unify at Each ^ Mark", .flags = SeparatorBefore,
+                  .text = unifyAtMarks},
+    EditorCommand{.name = "unify-marks-cr", .menu = M::Misc, .caption = "Unify at Each ^ Mark with &[CR] per Line ",
+                  .text = unifyAtMarksWithCr},
+    EditorCommand{.name = "flip-flop", .menu = M::Misc, .caption = "&Flip Flop Selected Questions and Answers",
+                  .text = flipFlop, .needs = Needs::Lines},
+    EditorCommand{.name = "fill-blank", .menu = M::Misc, .caption = "Turn Selected Text into Fill-in-the-Blank",
+                  .shortcut = "Ctrl+B", .text = fillInTheBlank, .needs = Needs::Selection},
+    EditorCommand{.name = "line-count", .menu = M::Misc, .caption = "&Line Count", .flags = SeparatorBefore,
+                  .text = lineCount},
+    EditorCommand{.name = "list-duplicates", .menu = M::Misc, .caption = "List &Duplicate Questions",
+                  .text = listDuplicateQuestions},
+
+    EditorCommand{"unformatted-text", M::Misc, "Convert to Unformatted &Text", "Ctrl+T", SeparatorBefore, 0, {}, nullptr,
                   [](frmSkrib& w) { w.ResetFormatting(); }},
 
     EditorCommand{"download-quizzes", M::Download, "Check User Submitted &Quizzes at ", {}, NamesServer, 0, {},

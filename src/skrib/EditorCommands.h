@@ -5,7 +5,7 @@
 // the toolbar and "skrib --apply" are all built from this table, so a new
 // command is one more row.
 
-#include "quizfile/Result.h"
+#include "skrib/text/commands/Command.h"
 
 #include <span>
 #include <string>
@@ -22,9 +22,6 @@ inline constexpr int kMenuCount = 7;
 
 std::string_view menuTitle(MenuName menu);
 
-// A command that needs no window: the script (Windows-1252, lines joined by
-// CR LF) in, the new script or the message that stopped it out.
-using TextFunction = quizfile::Result<std::string> (*)(std::string_view script);
 // What the menu entry and the toolbar button run in the editor.
 using WindowFunction = void (*)(frmSkrib& editor);
 using IconFunction = QIcon (*)();
@@ -37,6 +34,18 @@ enum CommandFlag : unsigned {
     RecentFile = 1u << 2,
     // The caption goes on with the site name of the quiz server.
     NamesServer = 1u << 3,
+    // A toolbar button with no menu entry.
+    ToolbarOnly = 1u << 4,
+};
+
+// What a text command works on besides the script; "skrib --apply" takes
+// it from --text, --range or --selection.
+enum class Needs {
+    Nothing,
+    Text,         // asks with an input box
+    Confirmation, // asks OK or Cancel; --apply answers OK
+    Lines,        // the selected lines
+    Selection,    // the selected text, or the caret
 };
 
 struct EditorCommand {
@@ -51,8 +60,11 @@ struct EditorCommand {
     std::string_view toolTip = {};
     IconFunction icon = nullptr;
     WindowFunction run = nullptr;
-    // Set for the commands that run without a window (skrib --apply).
-    TextFunction text = nullptr;
+    // Set for the commands that run without a window (skrib --apply). A
+    // row with a text command and no window function runs it in the editor
+    // as one undo step.
+    TextCommand text = nullptr;
+    Needs needs = Needs::Nothing;
 };
 
 // In menu order within each menu.

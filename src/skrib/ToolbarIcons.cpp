@@ -12,6 +12,10 @@ namespace {
 
 const QColor kNavyBlue(0x1f, 0x4e, 0x8c);  // moving about the script
 const QColor kDarkTeal(0x1b, 0x7a, 0x6e);  // searching it
+const QColor kAmber(0xb0, 0x6a, 0x00);     // marking lines
+const QColor kBrickRed(0xa8, 0x32, 0x2a);  // deleting them
+const QColor kPlum(0x6d, 0x3b, 0x8c);      // reshaping text
+const QColor kForest(0x2e, 0x6b, 0x2e);    // checking the script
 
 template <class Mark>
 QIcon tileIcon(const QColor& colour, Mark mark)
@@ -58,5 +62,25 @@ QIcon find()
 }
 
 QIcon replace() { return glyphIcon(QStringLiteral("a>b"), kDarkTeal); }
+
+QIcon markText() { return glyphIcon(QStringLiteral("^"), kAmber); }
+
+QIcon doubleMarkText() { return glyphIcon(QStringLiteral("^^"), kAmber); }
+
+QIcon deleteMarkedStretches() { return glyphIcon(QStringLiteral("^-^^"), kBrickRed); }
+
+QIcon deleteMarked() { return glyphIcon(QStringLiteral("\u00d7^"), kBrickRed); }
+
+QIcon deleteUnmarked() { return glyphIcon(QStringLiteral("\u00d7a"), kBrickRed); }
+
+QIcon deleteExtraBlankLines() { return glyphIcon(QStringLiteral("\u00b6\u00b6"), kBrickRed); }
+
+QIcon deleteAllBlankLines() { return glyphIcon(QStringLiteral("\u00d7\u00b6"), kBrickRed); }
+
+QIcon unifySelection() { return glyphIcon(QStringLiteral("\u2192|"), kPlum); }
+
+QIcon convertAnswerStyle() { return glyphIcon(QStringLiteral("*A"), kPlum); }
+
+QIcon scriptChecker() { return glyphIcon(QStringLiteral("\u2713"), kForest); }
 
 } // namespace skrib::icons

@@ -11,5 +11,15 @@ QIcon fileInfo();
 QIcon jumpToQuestion1();
 QIcon find();
 QIcon replace();
+QIcon markText();
+QIcon doubleMarkText();
+QIcon deleteMarkedStretches();
+QIcon deleteMarked();
+QIcon deleteUnmarked();
+QIcon deleteExtraBlankLines();
+QIcon deleteAllBlankLines();
+QIcon unifySelection();
+QIcon convertAnswerStyle();
+QIcon scriptChecker();
 
 } // namespace skrib::icons

@@ -17,6 +17,10 @@ class frmAbout;
 class frmFind;
 class frmQTip;
 class frmReplace;
+class frmPool;
+namespace skrib {
+struct EditorCommand;
+}
 
 // The Quiz Script Editor: one plain-text box holding the whole script, the
 // file commands (plain and encrypted), and the tool windows. Its menus and
@@ -63,6 +67,8 @@ public:
     void showQuizzesPage();
     void showHelpContents();
     void showAbout();
+    // A command of the table that works on the text alone, as one undo step.
+    void runTextCommand(const skrib::EditorCommand& command);
 
     QPlainTextEdit* txtT;
     QToolBar* Toolbar1;
@@ -71,6 +77,8 @@ public:
     std::array<QAction*, 4> mnuViewSize{};
     frmFind* findWindow() const;
     frmReplace* replaceWindow() const;
+    // The result window of the last command that showed one.
+    frmPool* poolWindow() const;
 
 Q_SIGNALS:
     // The window closed: the program ends.
@@ -89,6 +97,7 @@ private:
     std::u16string shownScript() const;
     void showScript(std::u16string_view script);
     bool saveAsWith(bool encrypted);
+    void replaceScript(const std::string& script);
 
     SkribState& state_;
     Platform& platform_;
@@ -96,6 +105,7 @@ private:
     std::vector<QAction*> commands_;
     QPointer<frmFind> find_;
     QPointer<frmReplace> replace_;
+    QPointer<frmPool> pool_;
     frmAbout* about_ = nullptr;
     frmQTip* tip_ = nullptr;
     bool closingByProgram_ = false;

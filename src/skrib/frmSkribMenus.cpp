@@ -26,13 +26,18 @@ void frmSkrib::buildMenusAndToolbar()
     std::size_t sizes = 0;
     commands_.reserve(table.size());
     for (const skrib::EditorCommand& c : table) {
-        QMenu* menu = menus[static_cast<std::size_t>(c.menu)];
-        if (c.flags & skrib::SeparatorBefore)
-            menu->addSeparator();
         QString caption = QString::fromUtf8(c.caption);
         if (c.flags & skrib::NamesServer)
             caption += QString::fromStdString(serverSiteName(serverAddress(platform_.settings)));
-        QAction* action = menu->addAction(caption);
+        QAction* action = nullptr;
+        if (c.flags & skrib::ToolbarOnly) {
+            action = new QAction(caption, this);
+        } else {
+            QMenu* menu = menus[static_cast<std::size_t>(c.menu)];
+            if (c.flags & skrib::SeparatorBefore)
+                menu->addSeparator();
+            action = menu->addAction(caption);
+        }
         action->setObjectName(QString::fromUtf8(c.name));
         if (!c.shortcut.empty())
             action->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut), QKeySequence::PortableText));
@@ -43,12 +48,14 @@ void frmSkrib::buildMenusAndToolbar()
             action->setVisible(false);
             mnuEditorPreviousFile.at(recent++) = action;
             if (recent == mnuEditorPreviousFile.size()) {
-                mnuEditorPreviousFileLine = menu->addSeparator();
+                mnuEditorPreviousFileLine = menus[static_cast<std::size_t>(c.menu)]->addSeparator();
                 mnuEditorPreviousFileLine->setVisible(false);
             }
         }
-        const skrib::WindowFunction run = c.run;
-        connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+        if (const skrib::WindowFunction run = c.run)
+            connect(action, &QAction::triggered, this, [this, run] { run(*this); });
+        else
+            connect(action, &QAction::triggered, this, [this, &c] { runTextCommand(c); });
         commands_.push_back(action);
     }
 

@@ -807,10 +807,24 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     const std::vector<std::vector<std::string>> expected = {
         {"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As", "Save &Encrypted\tCtrl+D", "Save E&ncrypted As",
          "-", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) -", "E&xit"},
-        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Find\tCtrl+F", "&Replace\tCtrl+H"},
+        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Find\tCtrl+F", "&Replace\tCtrl+H", "-",
+         "^ &Mark Lines with Specified Text", "^^ Mar&k Lines with Specified Text", "-",
+         "Delete All Lines from &^ to ^^", "&Delete ^ Marked Lines", "Delete Unmarked &Lines",
+         "Delete Extra &Blank Lines", "Delete &All Blank Lines", "-", "&Unify Selected Text\tCtrl+U", "-",
+         "&Convert \"Answer:\" Style to *Answer"},
         {"&Small Font", "&Medium Font", "&Large Font", "&Extra Large Font"},
         {"&Convert .txt to .qzf", "&Revert .qzf. to .txt"},
-        {"Convert to Unformatted &Text\tCtrl+T"},
+        {"Insert Blank Line Before Numbered Lines - 1&. Style", "Insert Blank Line Before Numbered Lines - 1&) Style",
+         "Insert Blank Line Before Numbered Lines - 1& Style", "Insert Blank Line Before Lines Beginning with \"&Q\"",
+         "Insert Blank Line After &?Help Comments", "-", "Search for Numbered within Lines (1. )",
+         "Remove &Numbers from Questions - 1. Style", "Remove Nu&mbers from Questions - 1) Style",
+         "Remove Nu&mbers from Questions - 1& Style", "Remove L&etters from Answers - A. Style",
+         "Remove Le&tters from Answers - A) Style", "-", "Add ? Line Before Each Blan&k Line",
+         "Add ? to Line Follo&wing \"Answer: \"", "-", "^ Mark Numbered, Lettered and Help  (&1. A. ?)",
+         "^ Mark Lines Beginning with The, A or An", "^ Mark Lines &After Blank Lines", "-", "&Unify at Each ^ Mark",
+         "Unify at Each ^ Mark with &[CR] per Line ", "&Flip Flop Selected Questions and Answers",
+         "Turn Selected Text into Fill-in-the-Blank\tCtrl+B", "-", "&Line Count", "List &Duplicate Questions", "-",
+         "Convert to Unformatted &Text\tCtrl+T"},
         {"Check User Submitted &Quizzes at " + serverSiteName(serverAddress(e.tp.settings))},
         {"&Contents and Index", "&About"},
     };
@@ -829,11 +843,16 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     EXPECT_EQ(file[7], "&1 - " + e.path("one.txt"));
     EXPECT_EQ(file[11], "-");
 
-    // The toolbar: two buttons, a separator, two buttons; each runs its menu command.
+    // The toolbar: the buttons in their groups; each runs its menu command.
     std::vector<std::string> tips;
     for (const QAction* a : e.window.Toolbar1->actions())
         tips.push_back(a->isSeparator() ? "-" : a->toolTip().toStdString());
-    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-", "Find", "Replace"}));
+    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-", "Find", "Replace", "-",
+                                              "^ Mark Lines with Specified Text", "^^ Mark Lines with Specified Text", "-",
+                                              "Delete All Lines from ^ to ^^", "Delete ^ Marked Lines",
+                                              "Delete Unmarked Lines", "Delete Extra Blank Lines",
+                                              "Delete All Blank Lines", "-", "Unify Selected Text", "-",
+                                              "Convert \"Answer:\" Style to *Answer", "-", "Quiz Script Checker"}));
     for (const QAction* a : e.window.Toolbar1->actions())
         EXPECT_FALSE(a->icon().isNull() && !a->isSeparator());
 

@@ -112,11 +112,13 @@ std::vector<UnmappableCharacter> unmappableCharacters(std::u16string_view script
     return found;
 }
 
-std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found)
+namespace {
+
+std::string unmappableList(const std::vector<UnmappableCharacter>& found, std::string_view fate)
 {
     const std::size_t n = found.size();
     std::string text = std::to_string(n) + (n == 1 ? " character" : " characters")
-                       + " of this script cannot be stored in a quiz file and would be saved as \"?\":";
+                       + " of this script cannot be stored in a quiz file and would " + std::string(fate) + ":";
     for (std::size_t i = 0; i < n && i < kNamedCharacters; ++i) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(found[i].character));
@@ -124,7 +126,20 @@ std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found)
     }
     if (n > kNamedCharacters)
         text += " and " + std::to_string(n - kNamedCharacters) + " more";
-    return text + ".\r\n\r\nSave anyway?";
+    return text + ".";
+}
+
+} // namespace
+
+std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found)
+{
+    return unmappableList(found, "be saved as \"?\"") + "\r\n\r\nSave anyway?";
+}
+
+std::string unmappableCommandQuestion(const std::vector<UnmappableCharacter>& found)
+{
+    return unmappableList(found, "become \"?\" in this command's result")
+           + "\r\n\r\nRun the command anyway? (Ctrl+Z brings the text back.)";
 }
 
 std::size_t textOffsetFromShown(std::u16string_view shown, std::size_t position)

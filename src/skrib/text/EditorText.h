@@ -49,5 +49,7 @@ std::vector<UnmappableCharacter> unmappableCharacters(std::u16string_view script
 // The question asked before such characters are saved as "?": how many, and
 // the first few with their lines.
 std::string unmappableQuestion(const std::vector<UnmappableCharacter>& found);
+// The same before a text command, which works on the quiz file's text too.
+std::string unmappableCommandQuestion(const std::vector<UnmappableCharacter>& found);
 
 } // namespace skrib

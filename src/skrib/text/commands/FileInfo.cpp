@@ -31,9 +31,12 @@ FileInfoResult AddFileInfo(std::string_view text)
     return result;
 }
 
-quizfile::Result<std::string> addFileInfoText(std::string_view script)
+CommandResult addFileInfoText(const CommandInput& input)
 {
-    return AddFileInfo(script).text;
+    FileInfoResult added = AddFileInfo(input.script);
+    CommandResult result = newScript(std::move(added.text));
+    result.caret = added.caret;
+    return result;
 }
 
 } // namespace skrib

@@ -2,7 +2,7 @@
 
 // "Add / Jump to File info": the header lines a script starts with.
 
-#include "quizfile/Result.h"
+#include "skrib/text/commands/Command.h"
 
 #include <cstddef>
 #include <string>
@@ -22,7 +22,7 @@ struct FileInfoResult {
 // header line.
 FileInfoResult AddFileInfo(std::string_view text);
 
-// The same for the command line, which has no caret to place.
-quizfile::Result<std::string> addFileInfoText(std::string_view script);
+// The same as a text command, for the command line.
+CommandResult addFileInfoText(const CommandInput& input);
 
 } // namespace skrib

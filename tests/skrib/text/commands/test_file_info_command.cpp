@@ -30,8 +30,9 @@ TEST(FileInfo, TemplateGoesInFrontUnlessTheFirstTwoLinesHoldAHeader)
         EXPECT_EQ(r.changed, c.changed);
         EXPECT_EQ(r.text, c.changed ? tmpl + c.text : c.text);
         EXPECT_EQ(r.caret, 6u);
-        const auto applied = addFileInfoText(c.text);
-        ASSERT_TRUE(applied.ok());
-        EXPECT_EQ(applied.value(), r.text) << "the command line gives the same text";
+        const CommandResult applied = addFileInfoText(CommandInput{c.text});
+        ASSERT_TRUE(applied.script.has_value());
+        EXPECT_EQ(*applied.script, r.text) << "the command line gives the same text";
+        EXPECT_EQ(applied.caret, std::optional<std::size_t>(6));
     }
 }

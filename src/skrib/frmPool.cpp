@@ -1,0 +1,62 @@
+#include "skrib/frmPool.h"
+
+#include "platform/units.h"
+#include "shared_ui/WindowPlace.h"
+#include "skrib/ScriptBox.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMinWidth = 2625;  // twips
+constexpr int kMinHeight = 1320;
+constexpr int kFromEditorLeft = 210;
+constexpr int kFromEditorTop = 1515;
+
+} // namespace
+
+frmPool::frmPool(QWidget* editor) : ToolWindow(editor), editor_(editor)
+{
+    setObjectName(QStringLiteral("frmPool"));
+    // Unlike the other tool windows this one is resized to read long lists.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setSizeGripEnabled(true);
+    setMinimumSize(twipsToPixels(kMinWidth), twipsToPixels(kMinHeight));
+
+    txtFill = new QPlainTextEdit(this);
+    txtFill->setObjectName(QStringLiteral("txtFill"));
+    txtFill->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFill->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFill->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(9);
+    txtFill->setFont(font);
+    // White on dark blue whatever the desktop's colours.
+    QPalette colours = txtFill->palette();
+    colours.setColor(QPalette::Base, QColor(0x00, 0x00, 0x80));
+    colours.setColor(QPalette::Text, Qt::white);
+    colours.setColor(QPalette::Highlight, Qt::white);
+    colours.setColor(QPalette::HighlightedText, QColor(0x00, 0x00, 0x80));
+    txtFill->setPalette(colours);
+    txtFill->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(txtFill);
+    resize(480, 320);
+}
+
+void frmPool::showResult(std::string_view caption, std::string_view text)
+{
+    setWindowTitle(skrib::shownFromAnsi(caption));
+    txtFill->setPlainText(skrib::shownFromAnsi(text));
+    if (editor_) {
+        const QPoint corner = editor_->window()->frameGeometry().topLeft();
+        windowplace::moveTo(*this, corner + QPoint(twipsToPixels(kFromEditorLeft), twipsToPixels(kFromEditorTop)));
+    }
+    show();
+    raise();
+    activateWindow();
+}
