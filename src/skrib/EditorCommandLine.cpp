@@ -18,6 +18,15 @@
 
 namespace {
 
+std::string namesNeeding(std::initializer_list<skrib::Needs> needs)
+{
+    std::string names;
+    for (const skrib::EditorCommand& command : skrib::editorCommands())
+        if (command.text && std::find(needs.begin(), needs.end(), command.needs) != needs.end())
+            names += (names.empty() ? "" : ", ") + std::string(command.name);
+    return names;
+}
+
 bool hasPasswordOption(const std::set<std::string>& seen)
 {
     return seen.count("--password") > 0 || seen.count("--password-file") > 0;
@@ -43,6 +52,49 @@ std::string splitCommandNames(const std::string& list, std::vector<std::string>&
             return {};
         from = comma + 1;
     }
+}
+
+// "12-40" or "120,5": two whole numbers, not negative.
+std::optional<std::pair<long long, long long>> parseNumberPair(const std::string& text, char between)
+{
+    const std::size_t at = text.find(between);
+    auto number = [](std::string_view digits) -> std::optional<long long> {
+        if (digits.empty() || digits.size() > 12
+            || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return std::nullopt;
+        return std::stoll(std::string(digits));
+    };
+    if (at == std::string::npos)
+        return std::nullopt;
+    const auto first = number(std::string_view(text).substr(0, at));
+    const auto second = number(std::string_view(text).substr(at + 1));
+    if (!first || !second)
+        return std::nullopt;
+    return std::make_pair(*first, *second);
+}
+
+// --text, --range and --selection stand for what a command asks or works
+// on; given to commands that use none of it they are a mistake, not noise.
+std::string checkApplyInputs(const EditorCommand& c)
+{
+    bool takesText = false;
+    bool takesSelection = false;
+    for (std::size_t i = 0; i < c.commands.size(); ++i) {
+        const skrib::EditorCommand& command = *skrib::findEditorCommand(c.commands[i]);
+        takesText = takesText || command.needs == skrib::Needs::Text;
+        takesSelection = takesSelection || command.needs == skrib::Needs::Lines
+                         || command.needs == skrib::Needs::Selection;
+        if ((command.flags & skrib::ResultWindow) && i + 1 < c.commands.size())
+            return c.commands[i] + " prints its result in place of the script, so it must come last";
+    }
+    if (c.text && !takesText)
+        return "--text goes with a command that asks for text (" + namesNeeding({skrib::Needs::Text}) + ")";
+    if ((c.range || c.selection) && !takesSelection)
+        return "--range and --selection go with a command that works on the selection ("
+               + namesNeeding({skrib::Needs::Lines, skrib::Needs::Selection}) + ")";
+    if (c.range && c.selection)
+        return "--range and --selection cannot go together";
+    return {};
 }
 
 } // namespace
@@ -86,8 +138,27 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             std::string list;
             if (!value(list))
                 return fail("--apply needs command names");
+            if (list == "--list") {
+                if (args.size() != 2)
+                    return fail("--apply --list goes alone");
+                c.mode = EditorCommand::Mode::List;
+                return c;
+            }
             if (std::string why = splitCommandNames(list, c.commands); !why.empty())
                 return fail(why);
+        } else if (a == "--text") {
+            std::string text;
+            if (!value(text))
+                return fail("--text needs the text the command asks for");
+            c.text = text;
+        } else if (a == "--range") {
+            std::string range;
+            if (!value(range) || !(c.range = parseNumberPair(range, '-')) || c.range->first > c.range->second)
+                return fail("--range needs FIRST-LAST, two line numbers counted from 0, such as 3-7");
+        } else if (a == "--selection") {
+            std::string selection;
+            if (!value(selection) || !(c.selection = parseNumberPair(selection, ',')))
+                return fail("--selection needs START,LENGTH, two character offsets, such as 120,5");
         } else if (a == "--encrypt" || a == "--decrypt") {
             if (c.mode == EditorCommand::Mode::Apply)
                 return fail("--apply cannot go with --encrypt or --decrypt");
@@ -117,8 +188,12 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
         c.input = files[0];
         if (hasPasswordOption(seen) || c.remember)
             return fail("--password, --password-file and --remember go with --encrypt or --decrypt");
+        if (std::string why = checkApplyInputs(c); !why.empty())
+            return fail(why);
         return c;
     }
+    if (c.text || c.range || c.selection)
+        return fail("--text, --range and --selection go with --apply");
     if (!files.empty())
         return fail("unknown argument: " + files[0]);
     const bool hasPassword = seen.count("--password") > 0;
@@ -142,7 +217,9 @@ std::string editorUsage()
     std::string usage = "Usage: skrib\n"
                         "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
                         "       skrib --decrypt IN (--password P | --password-file FILE)\n"
-                        "       skrib --apply COMMAND[,COMMAND...] IN [--out OUT]\n"
+                        "       skrib --apply COMMAND[,COMMAND...] [--text T] [--range FIRST-LAST]\n"
+                        "             [--selection START,LENGTH] IN [--out OUT]\n"
+                        "       skrib --apply --list\n"
                         "       skrib --help | --version\n"
                         "\n"
                         "Without arguments, opens the Quiz Script Editor.\n"
@@ -155,18 +232,27 @@ std::string editorUsage()
                         "  --password-file FILE  read the password from the first line of FILE\n"
                         "                        (- reads it from standard input)\n"
                         "  --apply COMMANDS IN   run the editor's commands, in order, on the plain quiz\n"
-                        "                        script IN and print the result (Windows-1252 text, lines\n"
-                        "                        ending in CR LF), or write it to OUT with --out\n"
+                        "                        script IN as their menu entries would, and print the\n"
+                        "                        result (Windows-1252 text, lines ending in CR LF), or\n"
+                        "                        write it to OUT with --out; the editor's messages go to\n"
+                        "                        standard error. A command with a result window prints\n"
+                        "                        that window's text instead, and must come last\n"
+                        "  --text T              the answer to the command's input box (none: cancelled)\n"
+                        "  --range FIRST-LAST    the selected lines, counted from 0, both included\n"
+                        "  --selection START,LENGTH\n"
+                        "                        the selected text, as character offsets into IN\n"
+                        "                        (a line break counts two); without these two the caret\n"
+                        "                        is at the start with nothing selected\n"
+                        "  --list                with --apply: the commands it takes, with their captions\n"
                         "  --help                show this text\n"
                         "  --version             show the program's version\n"
                         "\n"
-                        "Commands for --apply:\n";
-    for (const skrib::EditorCommand& command : skrib::editorCommands()) {
-        if (!command.text)
-            continue;
-        std::string name(command.name);
-        name.resize(std::max<std::size_t>(name.size() + 2, 22), ' ');
-        usage += "  " + name + skrib::plainCaption(command.caption) + "\n";
+                        "Commands for --apply (skrib --apply --list prints them alone):\n";
+    const std::string list = commandList();
+    for (std::size_t from = 0; from < list.size();) {
+        const std::size_t end = list.find('\n', from) + 1;
+        usage += "  " + list.substr(from, end - from);
+        from = end;
     }
     return usage;
 }
@@ -209,8 +295,46 @@ std::string lostCharactersNote(std::size_t lost)
     return "skrib: " + std::to_string(lost) + " character(s) were saved as \"?\", because a quiz file cannot hold them.\n";
 }
 
+// What the editor shows in a message box, as a terminal line.
+std::string messageLine(const std::string& message)
+{
+    std::string line = quizfile::ansiToUtf8(message);
+    for (std::size_t at = line.find("\r\n"); at != std::string::npos; at = line.find("\r\n", at))
+        line.replace(at, 2, "\n");
+    return line + "\n";
+}
+
+// The selection that --range or --selection stands for, as offsets into the
+// script; an error message when it lies outside the script.
+std::string selectionFor(const EditorCommand& c, const std::string& script, std::size_t& start, std::size_t& length)
+{
+    if (c.selection) {
+        const auto [from, count] = *c.selection;
+        if (static_cast<unsigned long long>(from) + static_cast<unsigned long long>(count) > script.size())
+            return "--selection " + std::to_string(from) + "," + std::to_string(count)
+                   + " goes past the end of the script (" + std::to_string(script.size()) + " characters)";
+        start = static_cast<std::size_t>(from);
+        length = static_cast<std::size_t>(count);
+    } else if (c.range) {
+        const auto lines = skrib::SplitScript(script);
+        const auto [first, last] = *c.range;
+        if (last >= static_cast<long long>(lines.size()))
+            return "--range " + std::to_string(first) + "-" + std::to_string(last) + ": the script has lines 0 to "
+                   + std::to_string(static_cast<long long>(lines.size()) - 1);
+        std::size_t offset = 0;
+        for (long long i = 0; i < first; ++i)
+            offset += lines[static_cast<std::size_t>(i)].size() + 2;
+        start = offset;
+        for (long long i = first; i < last; ++i)
+            offset += lines[static_cast<std::size_t>(i)].size() + 2;
+        length = offset + lines[static_cast<std::size_t>(last)].size() - start;
+    }
+    return {};
+}
+
 // --apply: the script read as the editor opens a plain file, the commands
-// run in turn, and the result saved as the editor saves it.
+// run in turn as their menu entries would, and the result saved as the
+// editor saves it, or the result window's text.
 int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
 {
     const auto input = readFileBytes(c.input);
@@ -225,14 +349,33 @@ int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
     std::size_t lost = 0;
     const auto converted = quizfile::convertedFromUtf8(input.value(), &lost);
     std::string text = skrib::withScriptLineEnds(converted ? *converted : input.value());
+    std::size_t selStart = 0;
+    std::size_t selLength = 0;
+    if (std::string why = selectionFor(c, text, selStart, selLength); !why.empty()) {
+        err = "skrib: " + why + "\n";
+        return 1;
+    }
+    err = lostCharactersNote(lost);
+    const std::string answer = c.text ? quizfile::utf8ToAnsi(*c.text) : std::string();
+    std::optional<std::string> shown; // the result window's text
     for (const std::string& name : c.commands) {
-        skrib::CommandInput input(text);
-        skrib::CommandResult result = skrib::findEditorCommand(name)->text(input);
+        const skrib::EditorCommand& command = *skrib::findEditorCommand(name);
+        const skrib::CommandInput input(text, selStart, selLength);
+        skrib::CommandResult result = command.text(input);
+        // The input box gets --text (none is a cancelled box); the Script
+        // Checker's question is answered OK.
+        if (result.ask == skrib::Question::InputBox)
+            result = command.text(input.answered(answer));
+        else if (result.ask == skrib::Question::OkCancel)
+            result = command.text(input.answered("OK"));
         if (result.script)
             text = *result.script;
+        if (!result.message.empty())
+            err += messageLine(result.message);
+        if (command.flags & skrib::ResultWindow)
+            shown = result.resultCaption.empty() ? std::string() : result.resultText;
     }
-    const std::string bytes = skrib::collapseDoubleCr(text);
-    err = lostCharactersNote(lost);
+    const std::string bytes = shown ? *shown : skrib::collapseDoubleCr(text);
     if (c.output.empty()) {
         out = bytes;
         return 0;
@@ -247,8 +390,40 @@ int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
 
 } // namespace
 
+std::string commandList()
+{
+    std::string list;
+    for (const skrib::EditorCommand& command : skrib::editorCommands()) {
+        if (!command.text)
+            continue;
+        std::string name(command.name);
+        name.resize(std::max<std::size_t>(name.size() + 2, 30), ' ');
+        list += name + quizfile::ansiToUtf8(skrib::plainCaption(command.caption));
+        switch (command.needs) {
+        case skrib::Needs::Text:
+            list += "  [--text]";
+            break;
+        case skrib::Needs::Lines:
+            list += "  [--range | --selection]";
+            break;
+        case skrib::Needs::Selection:
+            list += "  [--selection | --range]";
+            break;
+        case skrib::Needs::Nothing:
+        case skrib::Needs::Confirmation:
+            break;
+        }
+        list += "\n";
+    }
+    return list;
+}
+
 int runEditorCommand(const EditorCommand& c, std::string& out, std::string& err, std::istream& in)
 {
+    if (c.mode == EditorCommand::Mode::List) {
+        out = commandList();
+        return 0;
+    }
     if (c.mode == EditorCommand::Mode::Apply)
         return applyCommands(c, out, err);
     std::string typed = c.password;

@@ -4,11 +4,13 @@
 // files, and running the editor's text commands, without opening a window.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct EditorCommand {
-    enum class Mode { Window, Help, Version, Encrypt, Decrypt, Apply, Error };
+    enum class Mode { Window, Help, Version, Encrypt, Decrypt, Apply, List, Error };
     Mode mode = Mode::Window;
     std::string input;
     std::string output;
@@ -16,6 +18,10 @@ struct EditorCommand {
     std::string passwordFile; // read when the command runs; "-" is standard input
     bool remember = false;
     std::vector<std::string> commands; // --apply: names from the command table, in order
+    // --apply: what stands for the editor's input box and selection.
+    std::optional<std::string> text;     // --text, as typed (native text)
+    std::optional<std::pair<long long, long long>> range;     // --range FIRST-LAST, 0-based lines
+    std::optional<std::pair<long long, long long>> selection; // --selection START,LENGTH
     std::string error;
 };
 
@@ -28,6 +34,9 @@ std::string editorUsage();
 // What a usage error prints on standard error (exit code 2).
 std::string usageErrorText(const EditorCommand& command);
 
-// Runs --encrypt, --decrypt or --apply: what to print on standard output and
+// "skrib --apply --list": each command --apply takes, with its menu caption.
+std::string commandList();
+
+// Runs --encrypt, --decrypt, --apply or --apply --list: what to print on standard output and
 // standard error, and the exit code. `in` serves "--password-file -".
 int runEditorCommand(const EditorCommand& command, std::string& out, std::string& err, std::istream& in);

@@ -36,6 +36,8 @@ enum CommandFlag : unsigned {
     NamesServer = 1u << 3,
     // A toolbar button with no menu entry.
     ToolbarOnly = 1u << 4,
+    // Shows its result in the result window, leaving the script alone.
+    ResultWindow = 1u << 5,
 };
 
 // What a text command works on besides the script; "skrib --apply" takes

@@ -23,7 +23,8 @@ int main(int argc, char** argv)
         return 2;
     case EditorCommand::Mode::Encrypt:
     case EditorCommand::Mode::Decrypt:
-    case EditorCommand::Mode::Apply: {
+    case EditorCommand::Mode::Apply:
+    case EditorCommand::Mode::List: {
         std::string out, err;
         const int code = runEditorCommand(command, out, err, std::cin);
         std::cout << out;

@@ -400,7 +400,7 @@ TEST(SkribCommandLine, ParseTable)
     for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users", "--apply"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     // The commands --apply takes are listed from the table, and only they.
-    EXPECT_NE(usage.find("  add-file-info         Add / Jump to File info\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("  add-file-info                 Add / Jump to File info\n"), std::string::npos) << usage;
     EXPECT_EQ(usage.find("jump-to-question-1"), std::string::npos) << usage;
 }
 

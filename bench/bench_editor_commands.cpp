@@ -1,0 +1,68 @@
+// Every text command of the editor on a 50,000-line script of pasted
+// question material (numbered questions, lettered answers, "Answer:" lines,
+// marks): each should take well under 50 ms. Registered from the command
+// table, so a new command is measured without touching this file.
+
+#include "skrib/EditorCommands.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// Blocks of a numbered question, four lettered answers, an "Answer:" line
+// and a blank line, with the odd mark, article line, help line and
+// numbered items inside a line, as worksheets pasted from the web look.
+std::string pastedScript(int lines)
+{
+    std::string s;
+    s.reserve(static_cast<std::size_t>(lines) * 40);
+    int written = 0;
+    for (int q = 1; written < lines; ++q) {
+        const std::string n = std::to_string(q);
+        s += n + ". Which of these is the answer to question " + n + "?\r\n";
+        s += (q % 5 == 0 ? "^" : "") + std::string("A. The first choice of ") + n + "\r\n";
+        s += "B) a second choice, 1. one 2. two 3. three\r\n";
+        s += "C. An answer with more words in it\r\n";
+        s += (q % 7 == 0 ? "^^" : "") + std::string("D. Question ") + std::to_string(q % 500) + "\r\n";
+        s += q % 3 == 0 ? "?A help comment\r\n" : "Answer: B\r\n";
+        s += "\r\n";
+        written += 7;
+    }
+    return s;
+}
+
+const std::string& script()
+{
+    static const std::string text = pastedScript(50000);
+    return text;
+}
+
+void runCommand(benchmark::State& state, const skrib::EditorCommand* command)
+{
+    const std::string& text = script();
+    // A selection in the middle of the script, for the commands that use it.
+    skrib::CommandInput input(text, text.size() / 2, 400);
+    const skrib::CommandResult first = command->text(input);
+    if (first.ask == skrib::Question::InputBox)
+        input.answer = command->name == "split-numbered" ? "50" : "Question";
+    else if (first.ask == skrib::Question::OkCancel)
+        input.answer = "OK";
+    for (auto _ : state) {
+        skrib::CommandResult result = command->text(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+const bool registered = [] {
+    for (const skrib::EditorCommand& command : skrib::editorCommands())
+        if (command.text)
+            benchmark::RegisterBenchmark(std::string(command.name).c_str(), runCommand, &command)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+
+BENCHMARK_MAIN();
