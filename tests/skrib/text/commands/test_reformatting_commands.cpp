@@ -207,13 +207,14 @@ std::string replacePassByPass(std::string text, int high)
 TEST(ReformattingCommands, SearchAgreesWithReplacingPassByPass)
 {
     std::mt19937 rng(1234);
-    const std::string alphabet = " 123.0x";
-    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
-    std::uniform_int_distribution<std::size_t> length(0, 16);
+    // Pieces that run together into numbered items sharing their spaces.
+    const std::vector<std::string> pieces = {"1. ", "2. ", "3. ", "12. ", "01. ", " ", "x", ".", "1", "\r\n"};
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<std::size_t> length(0, 10);
     for (int round = 0; round < 5000; ++round) {
         std::string text;
         for (std::size_t n = length(rng); n > 0; --n)
-            text += alphabet[pick(rng)];
+            text += pieces[pick(rng)];
         for (const int high : {1, 3, 12, 40}) {
             const CommandResult r = run(splitNumberedWithinLines, text, std::to_string(high));
             const std::string expected = text.empty() ? std::string() : replacePassByPass(text, high);
