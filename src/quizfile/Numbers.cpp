@@ -40,6 +40,29 @@ double leadingNumber(std::string_view text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+bool isNumericText(std::string_view text)
+{
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    return digits && i == n;
+}
+
 long long roundHalfEven(double value)
 {
     if (!std::isfinite(value))

@@ -10,6 +10,11 @@ namespace quizfile {
 // without a number gives 0.
 double leadingNumber(std::string_view text);
 
+// Whether a whole (short) text reads as a number: optional spaces around an
+// optional sign and digits with at most one decimal point ("12", " 1.", "-.5",
+// "7 "). At least one digit is needed; letters, a lone sign or point are not.
+bool isNumericText(std::string_view text);
+
 // Rounding to a whole number, halves to the even neighbour (2.5 -> 2).
 long long roundHalfEven(double value);
 

@@ -16,6 +16,19 @@ TEST(Numbers, LeadingNumberTable)
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << c.text;
 }
 
+TEST(Numbers, NumericTextTable)
+{
+    struct Case { const char* text; bool numeric; };
+    const Case cases[] = {
+        {"12", true}, {"1.", true}, {".5", true}, {"1.5", true}, {"-3", true}, {"+7", true},
+        {" 12 ", true}, {"7 ", true}, {" -.5", true},
+        {"", false}, {" ", false}, {".", false}, {"-", false}, {"+.", false}, {"1a", false},
+        {"1.2.", false}, {"1 2", false}, {"--1", false}, {"1-", false}, {"a1", false}, {"7 W", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isNumericText(c.text), c.numeric) << '"' << c.text << '"';
+}
+
 TEST(Numbers, RoundingRules)
 {
     EXPECT_EQ(roundHalfEven(2.5), 2);
