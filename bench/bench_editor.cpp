@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QAction>
 
 #include <benchmark/benchmark.h>
 
@@ -109,8 +111,37 @@ void replaceAll(benchmark::State& st)
         st.SkipWithError("Replace All left a match");
 }
 
+// A line command run from its menu entry, text box update and undo step
+// included: one that changes lines all through the script, and one that
+// changes a single line in its middle.
+void runLineCommand(benchmark::State& st, const char* name, bool selectMiddle)
+{
+    Fixture f;
+    f.editor->openFile(f.path);
+    const QString original = f.editor->txtT->toPlainText();
+    for (auto _ : st) {
+        st.PauseTiming();
+        f.editor->txtT->setPlainText(original);
+        if (selectMiddle) {
+            QTextCursor cursor = f.editor->txtT->textCursor();
+            cursor.setPosition(static_cast<int>(original.size() / 2));
+            cursor.setPosition(static_cast<int>(original.size() / 2) + 6, QTextCursor::KeepAnchor);
+            f.editor->txtT->setTextCursor(cursor);
+        }
+        st.ResumeTiming();
+        f.editor->command(name)->trigger();
+    }
+    if (f.editor->txtT->toPlainText() == original)
+        st.SkipWithError("the command changed nothing");
+}
+
+void deleteBlankLinesInWindow(benchmark::State& st) { runLineCommand(st, "delete-blank-lines", false); }
+void fillBlankInWindow(benchmark::State& st) { runLineCommand(st, "fill-blank", true); }
+
 } // namespace
 
+BENCHMARK(deleteBlankLinesInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fillBlankInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(openScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveEncrypted)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(replaceAll)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,3 +1,5 @@
+#include "EditorFixture.h"
+
 #include "platform/ProgramFolder.h"
 #include "platform/Server.h"
 #include "quizfile/Ansi.h"
@@ -46,24 +48,6 @@ void typePassword(const QString& password, bool remember = false)
         QTest::mouseClick(login->cmdOK, Qt::LeftButton);
     });
 }
-
-struct Editor {
-    TestPlatform tp;
-    SkribState state;
-    ScopedProgramFolder folder{tp.folder, tp.dir()};
-    frmSkrib window{state, tp.platform};
-    int ended = 0;
-
-    Editor()
-    {
-        tp.settings.set(keys::QTips, false);
-        QObject::connect(&window, &frmSkrib::programEnded, [this] { ++ended; });
-        window.start();
-    }
-
-    std::string path(const std::string& name) const { return tp.dir() + "/" + name; }
-    void type(const QString& text) { QTest::keyClicks(window.txtT, text); }
-};
 
 const char* const kScript = "TITL: Round trip\r\nMODI: today\r\n'Chapter \xE9t\xE9\r\nQuestion?\r\n*yes\r\nno\r\n?because\r\n\r\n"
                             "Fill _____\r\n[BL]\r\nword\r\n";
@@ -381,6 +365,22 @@ TEST(SkribCommandLine, ParseTable)
         {{"--apply", "add-file-info", "--encrypt", "a.txt", "--out", "b.qzf", "--password", "p"}, M::Error},
         {{"--encrypt", "a.txt", "--out", "b.qzf", "--password", "p", "--apply", "add-file-info"}, M::Error},
         {{"--apply", "add-file-info", "a.txt", "--apply", "add-file-info"}, M::Error},
+        // What stands for the input box and the selection goes only with a command that uses it.
+        {{"--apply", "mark-text", "--text", "Rome", "a.txt"}, M::Apply},
+        {{"--apply", "flip-flop", "--range", "3-7", "a.txt"}, M::Apply},
+        {{"--apply", "fill-blank", "--selection", "120,5", "a.txt"}, M::Apply},
+        {{"--apply", "fill-blank", "--range", "0-0", "a.txt"}, M::Apply},
+        {{"--apply", "--list"}, M::List},
+        {{"--apply", "--list", "a.txt"}, M::Error},
+        {{"--apply", "delete-marked", "--text", "Rome", "a.txt"}, M::Error},
+        {{"--apply", "mark-text", "--range", "1-2", "a.txt"}, M::Error},
+        {{"--apply", "flip-flop", "--range", "7-3", "a.txt"}, M::Error},
+        {{"--apply", "flip-flop", "--range", "-3", "a.txt"}, M::Error},
+        {{"--apply", "fill-blank", "--selection", "5", "a.txt"}, M::Error},
+        {{"--apply", "fill-blank", "--selection", "1,2", "--range", "1-2", "a.txt"}, M::Error},
+        {{"--apply", "mark-text", "--text", "a", "--text", "b", "a.txt"}, M::Error},
+        {{"--apply", "flip-flop,delete-marked", "a.txt"}, M::Error},
+        {{"--text", "Rome"}, M::Error},
     };
     for (const auto& c : cases) {
         const EditorCommand command = parseEditorCommand(c.args);
@@ -443,6 +443,69 @@ TEST(SkribCommandLine, ApplyRunsTextCommandsAsTheEditorWould)
     EXPECT_FALSE(std::filesystem::exists(none));
     EXPECT_EQ(run({"--apply", "add-file-info", in, "--out", tp.dir() + "/no-folder/x.txt"}, out, err), 1);
     EXPECT_NE(err.find("no-folder/x.txt: "), std::string::npos) << err;
+}
+
+TEST(SkribCommandLine, APastedQuizBecomesAScriptInFourCommands)
+{
+    TestPlatform tp;
+    std::istringstream noInput;
+    std::string file = ORBA_SOURCE_DIR "/examples/pasted-quiz.txt";
+    std::string out, err;
+    auto apply = [&](std::vector<std::string> args) {
+        out.clear();
+        err.clear();
+        args.push_back(file);
+        const int code = runEditorCommand(parseEditorCommand(args), out, err, noInput);
+        file = tp.dir() + "/step" + std::to_string(code) + args[1] + ".txt";
+        writeAll(file, out);
+        return code;
+    };
+    ASSERT_EQ(apply({"--apply", "convert-answer-style"}), 0) << err;
+    EXPECT_NE(out.find("A. Rome\r\n*B. Paris\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n^ACD\r\n"), std::string::npos) << out;
+    ASSERT_EQ(apply({"--apply", "delete-marked"}), 0) << err;
+    EXPECT_EQ(err, "3 lines deleted.\n");
+    ASSERT_EQ(apply({"--apply", "remove-numbers-dot"}), 0) << err;
+    ASSERT_EQ(apply({"--apply", "remove-letters-dot"}), 0) << err;
+    EXPECT_EQ(out, "TITL: Capitals, planets and colours\r\nWhat is the capital of France?\r\nRome\r\n*Paris\r\nMadrid\r\n"
+                   "Berlin\r\n\r\nWhich planet is known as the red planet?\r\nVenus\r\n*Mars\r\nJupiter\r\n\r\n"
+                   "Which of these are primary colours of paint?\r\n*Red\r\nGreen\r\n*Blue\r\n*Yellow\r\n");
+    EXPECT_TRUE(err.empty()) << err;
+
+    // What the editor asks for comes from --text, --range and --selection.
+    writeAll(tp.dir() + "/lines.txt", "Rome\nParis\nrome\n");
+    file = tp.dir() + "/lines.txt";
+    ASSERT_EQ(apply({"--apply", "mark-text", "--text", "Rome"}), 0) << err;
+    EXPECT_EQ(out, "^Rome\r\nParis\r\nrome\r\n");
+    EXPECT_EQ(err, "1 lines marked.\n");
+    file = tp.dir() + "/lines.txt";
+    ASSERT_EQ(apply({"--apply", "mark-text"}), 0) << "no --text is a cancelled input box";
+    EXPECT_EQ(out, "Rome\r\nParis\r\nrome\r\n");
+    EXPECT_TRUE(err.empty()) << err;
+    file = tp.dir() + "/lines.txt";
+    ASSERT_EQ(apply({"--apply", "fill-blank", "--selection", "6,5"}), 0) << err;
+    EXPECT_EQ(out, "Rome\r\n_______\r\nParis\r\nrome\r\n");
+    file = tp.dir() + "/lines.txt";
+    ASSERT_EQ(apply({"--apply", "unify-selection", "--range", "0-1"}), 0) << err;
+    EXPECT_EQ(out, "Rome Paris\r\n\r\nrome\r\n");
+    file = tp.dir() + "/lines.txt";
+    EXPECT_EQ(apply({"--apply", "flip-flop", "--range", "2-4"}), 1);
+    EXPECT_EQ(err, "skrib: --range 2-4: the script has lines 0 to 3\n") << "four lines: the text ends in a line break";
+    file = tp.dir() + "/lines.txt";
+    EXPECT_EQ(apply({"--apply", "fill-blank", "--selection", "20,1"}), 1);
+    EXPECT_EQ(err, "skrib: --selection 20,1 goes past the end of the script (19 characters)\n");
+
+    // The checker runs as if OK was pressed; a result window prints its text instead of the script.
+    writeAll(tp.dir() + "/twice.txt", "  Q?\n*a\n\n\n\nQ?\n*a\n");
+    file = tp.dir() + "/twice.txt";
+    ASSERT_EQ(apply({"--apply", "check"}), 0) << err;
+    EXPECT_EQ(out, "Q?\r\n*a\r\n\r\nQ?\r\n*a\r\n");
+    EXPECT_EQ(err, "Extraneous lines removed.\n\nThere are 6 lines of text.\n");
+    ASSERT_EQ(apply({"--apply", "list-duplicates"}), 0) << err;
+    EXPECT_EQ(out, "Q?\r\n");
+
+    ASSERT_EQ(runEditorCommand(parseEditorCommand({"--apply", "--list"}), out, err, noInput), 0);
+    EXPECT_NE(out.find("delete-marked                 Delete ^ Marked Lines\n"), std::string::npos) << out;
 }
 
 TEST(SkribCommandLine, EncryptThenDecrypt)
