@@ -3,9 +3,12 @@
 // Dialogs and shell that answer at once, for benchmarks that drive windows.
 
 #include "platform/Dialogs.h"
+#include "platform/Downloader.h"
 #include "platform/PrintTarget.h"
 #include "platform/SeedSource.h"
 #include "platform/Shell.h"
+#include "platform/SkinEngine.h"
+#include "platform/TrayIcon.h"
 
 #include <QApplication>
 
@@ -43,6 +46,26 @@ public:
 class QuietSeeds final : public SeedSource {
 public:
     std::uint64_t nextSeed() override { return 1; }
+};
+
+// No skins, no tray and no network: decoration the benchmarks leave out.
+class QuietSkins final : public SkinEngine {
+public:
+    bool load(const std::string&) override { return false; }
+    void apply(QWidget&) override {}
+    void remove(QWidget&) override {}
+};
+
+class QuietTray final : public TrayIcon {
+public:
+    bool available() const override { return false; }
+    void show(const std::string&, std::function<void()>) override {}
+    void hide() override {}
+};
+
+class QuietDownloader final : public Downloader {
+public:
+    void get(const std::string&, Progress, Done) override {}
 };
 
 // The main of a benchmark that drives windows: offscreen unless

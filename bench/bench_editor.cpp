@@ -52,7 +52,11 @@ struct Fixture {
     QuietSeeds seeds;
     ProgramFolder folder;
     QuietPrinter printer;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer};
+    SilentSoundPlayer music;
+    QuietSkins skins;
+    QuietTray tray;
+    QuietDownloader downloader;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer, music, skins, tray, downloader};
     SkribState state;
     std::unique_ptr<frmSkrib> editor;
     std::string path;

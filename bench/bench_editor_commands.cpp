@@ -53,6 +53,7 @@ void runCommand(benchmark::State& state, const skrib::EditorCommand* command)
         skrib::CommandResult result = command->text(input);
         benchmark::DoNotOptimize(result);
     }
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
 const bool registered = [] {

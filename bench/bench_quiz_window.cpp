@@ -62,7 +62,11 @@ void showNext(benchmark::State& st, bool dragDrop)
     QuietSeeds seeds;
     ProgramFolder folder;
     QuietPrinter printer;
-    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer};
+    SilentSoundPlayer music;
+    QuietSkins skins;
+    QuietTray tray;
+    QuietDownloader downloader;
+    Platform platform{dialogs, shell, rng, settings, sound, seeds, folder, {}, printer, music, skins, tray, downloader};
     LanguageTable lang;
     QuizState state;
     fillQuiz(state, dragDrop);

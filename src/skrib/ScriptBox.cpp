@@ -8,14 +8,10 @@
 
 namespace skrib {
 
-namespace {
-
-std::u16string_view units(const QString& shown)
+std::u16string_view units(const QString& text)
 {
-    return {QStringView(shown).utf16(), static_cast<std::size_t>(shown.size())};
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
-
-} // namespace
 
 QString shownText(const QPlainTextEdit& box)
 {
@@ -28,6 +24,11 @@ QString shownText(const QPlainTextEdit& box)
 std::u16string boxScript(const QPlainTextEdit& box)
 {
     return scriptFromShown(units(box.document()->toRawText()));
+}
+
+std::u16string scriptOfShown(const QString& shown)
+{
+    return scriptFromShown(units(shown));
 }
 
 void showScriptIn(QPlainTextEdit& box, std::u16string_view script)

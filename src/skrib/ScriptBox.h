@@ -24,6 +24,12 @@ QString shownText(const QPlainTextEdit& box);
 // cannot, until they are saved.
 std::u16string boxScript(const QPlainTextEdit& box);
 
+// A QString's UTF-16 units, without a copy.
+std::u16string_view units(const QString& text);
+
+// The script of the box's shown text (shownText), in Unicode.
+std::u16string scriptOfShown(const QString& shown);
+
 // Puts a whole script into the box.
 void showScriptIn(QPlainTextEdit& box, std::u16string_view script);
 

@@ -97,7 +97,9 @@ private:
     std::u16string shownScript() const;
     void showScript(std::u16string_view script);
     bool saveAsWith(bool encrypted);
-    void replaceScript(const std::string& script);
+    // Puts the script into the box in place of the shown text `before`, as
+    // one undo step; returns the new shown text.
+    QString replaceScript(const QString& before, const std::string& script);
 
     SkribState& state_;
     Platform& platform_;

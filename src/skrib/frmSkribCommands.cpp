@@ -11,6 +11,7 @@
 #include "skrib/ScriptBox.h"
 #include "skrib/frmPool.h"
 #include "skrib/text/EditorText.h"
+#include "skrib/text/LineEdits.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -29,17 +30,18 @@ skrib::CommandResult runBusy(const skrib::EditorCommand& command, const skrib::C
 
 void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
 {
+    const QString shown = skrib::shownText(*txtT);
+    const std::u16string unicode = skrib::scriptOfShown(shown);
+    std::size_t lost = 0;
+    const std::string script = quizfile::utf16ToAnsi(unicode, &lost);
     // The commands work on what a quiz file can hold; characters it cannot
     // would come back as "?", so the author decides first.
-    const auto unmappable = skrib::unmappableCharacters(shownScript());
-    if (!unmappable.empty()
-        && platform_.dialogs.message(skrib::unmappableCommandQuestion(unmappable), MsgIcon::Warning,
-                                     MsgButtons::OkCancel)
+    if (lost > 0
+        && platform_.dialogs.message(skrib::unmappableCommandQuestion(skrib::unmappableCharacters(unicode)),
+                                     MsgIcon::Warning, MsgButtons::OkCancel)
                != MsgAnswer::Ok)
         return;
 
-    const QString shown = skrib::shownText(*txtT);
-    const std::string script = skrib::ansiFromShown(shown);
     const QTextCursor caret = txtT->textCursor();
     skrib::CommandInput input(script);
     input.selStart = skrib::scriptOffset(shown, caret.selectionStart());
@@ -57,12 +59,17 @@ void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
     if (result.ask != skrib::Question::None)
         return; // a command asks once
 
+    QString after = shown;
     if (result.script) {
         BusyCursor busy;
-        replaceScript(*result.script);
+        after = replaceScript(shown, *result.script);
     }
-    if (result.caret)
-        placeCaret(*result.caret);
+    if (result.caret) {
+        QTextCursor cursor = txtT->textCursor();
+        cursor.setPosition(skrib::shownPosition(after, *result.caret));
+        txtT->setTextCursor(cursor);
+        txtT->setFocus();
+    }
     if (!result.message.empty())
         platform_.dialogs.message(result.message);
     if (!result.resultCaption.empty()) {
@@ -72,27 +79,15 @@ void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
     }
 }
 
-void frmSkrib::replaceScript(const std::string& script)
+QString frmSkrib::replaceScript(const QString& before, const std::string& script)
 {
-    const QString before = skrib::shownText(*txtT);
-    const QString after = skrib::shownFromAnsi(script);
-    // Only the stretch that differs is rewritten: the lines above and below
-    // keep their place, so the view does not jump and undo holds only the
-    // change.
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix])
-        ++prefix;
-    if (prefix == before.size() && prefix == after.size())
-        return;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    // Never cut a surrogate pair in two.
-    if (prefix > 0 && before[prefix - 1].isHighSurrogate())
-        --prefix;
-    if (suffix > 0 && before[before.size() - suffix].isLowSurrogate())
-        --suffix;
+    QString after = skrib::shownFromAnsi(script);
+    // Only the lines that differ are rewritten: the others keep their place,
+    // so the view does not jump, and a command that changes a few lines of
+    // a large script does not rebuild all of it.
+    const std::vector<skrib::LineEdit> edits = skrib::lineEdits(skrib::units(before), skrib::units(after));
+    if (edits.empty())
+        return after;
 
     QScrollBar* down = txtT->verticalScrollBar();
     QScrollBar* across = txtT->horizontalScrollBar();
@@ -100,12 +95,16 @@ void frmSkrib::replaceScript(const std::string& script)
     const int acrossAt = across->value();
     QTextCursor cursor(txtT->document());
     cursor.beginEditBlock();
-    cursor.setPosition(static_cast<int>(prefix));
-    cursor.setPosition(static_cast<int>(before.size() - suffix), QTextCursor::KeepAnchor);
-    cursor.insertText(after.mid(prefix, after.size() - suffix - prefix));
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        cursor.setPosition(static_cast<int>(edit->oldFrom));
+        cursor.setPosition(static_cast<int>(edit->oldTo), QTextCursor::KeepAnchor);
+        const auto from = static_cast<qsizetype>(edit->newFrom);
+        cursor.insertText(after.mid(from, static_cast<qsizetype>(edit->newTo) - from));
+    }
     cursor.endEditBlock();
     down->setValue(downAt);
     across->setValue(acrossAt);
+    return after;
 }
 
 frmPool* frmSkrib::poolWindow() const
