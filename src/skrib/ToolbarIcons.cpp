@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
@@ -37,7 +38,12 @@ QIcon glyphIcon(const QString& text, const QColor& colour)
     return tileIcon(colour, [&text](QPainter& p) {
         QFont f(QStringLiteral("DejaVu Sans"));
         f.setBold(true);
-        f.setPixelSize(text.size() > 2 ? 9 : 12);
+        // As large as fits on the tile: a lone "^" needs the room.
+        for (int size = text.size() > 1 ? 12 : 16; size > 6; --size) {
+            f.setPixelSize(size);
+            if (QFontMetrics(f).horizontalAdvance(text) <= 18)
+                break;
+        }
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, text);
