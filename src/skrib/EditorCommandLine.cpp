@@ -18,13 +18,48 @@
 
 namespace {
 
-std::string namesNeeding(std::initializer_list<skrib::Needs> needs)
+std::string namesNeeding(unsigned needs)
 {
     std::string names;
     for (const skrib::EditorCommand& command : skrib::editorCommands())
-        if (command.text && std::find(needs.begin(), needs.end(), command.needs) != needs.end())
+        if (command.text && (command.needs & needs) != 0)
             names += (names.empty() ? "" : ", ") + std::string(command.name);
     return names;
+}
+
+// --at: start, end, unique for Insert / Trim; left-right, right-left for Split Lines.
+bool parsePlace(const std::string& at, EditorCommand& c)
+{
+    if (at == "start" || at == "end" || at == "unique") {
+        c.choices.place = at == "start" ? skrib::LinePlace::Start
+                          : at == "end" ? skrib::LinePlace::End
+                                        : skrib::LinePlace::Unique;
+        c.choicesGiven |= skrib::need::Place;
+        return true;
+    }
+    if (at == "left-right" || at == "right-left") {
+        c.choices.rightThenLeft = at == "right-left";
+        c.choicesGiven |= skrib::need::Order;
+        return true;
+    }
+    return false;
+}
+
+bool parsePattern(const std::string& pattern, EditorCommand& c)
+{
+    static const std::pair<const char*, skrib::LinePattern> names[] = {
+        {"every", skrib::LinePattern::Every},
+        {"before-blank", skrib::LinePattern::BeforeBlank},
+        {"after-blank", skrib::LinePattern::AfterBlank},
+        {"marked", skrib::LinePattern::Marked},
+    };
+    for (const auto& [name, value] : names)
+        if (pattern == name) {
+            c.choices.pattern = value;
+            c.choicesGiven |= skrib::need::Pattern;
+            return true;
+        }
+    return false;
 }
 
 bool hasPasswordOption(const std::set<std::string>& seen)
@@ -77,23 +112,33 @@ std::optional<std::pair<long long, long long>> parseNumberPair(const std::string
 // on; given to commands that use none of it they are a mistake, not noise.
 std::string checkApplyInputs(const EditorCommand& c)
 {
-    bool takesText = false;
-    bool takesSelection = false;
+    namespace need = skrib::need;
+    unsigned takes = 0;
     for (std::size_t i = 0; i < c.commands.size(); ++i) {
         const skrib::EditorCommand& command = *skrib::findEditorCommand(c.commands[i]);
-        takesText = takesText || command.needs == skrib::Needs::Text;
-        takesSelection = takesSelection || command.needs == skrib::Needs::Lines
-                         || command.needs == skrib::Needs::Selection;
+        takes |= command.needs;
         if ((command.flags & skrib::ResultWindow) && i + 1 < c.commands.size())
             return c.commands[i] + " prints its result in place of the script, so it must come last";
     }
-    if (c.text && !takesText)
-        return "--text goes with a command that asks for text (" + namesNeeding({skrib::Needs::Text}) + ")";
-    if ((c.range || c.selection) && !takesSelection)
+    if (c.text && !(takes & need::Text))
+        return "--text goes with a command that asks for text (" + namesNeeding(need::Text) + ")";
+    if ((c.range || c.selection) && !(takes & (need::Lines | need::Selection)))
         return "--range and --selection go with a command that works on the selection ("
-               + namesNeeding({skrib::Needs::Lines, skrib::Needs::Selection}) + ")";
+               + namesNeeding(need::Lines | need::Selection) + ")";
     if (c.range && c.selection)
         return "--range and --selection cannot go together";
+    const struct {
+        unsigned flag;
+        const char* options;
+    } choices[] = {
+        {need::Pattern, "--pattern and --every go with"},
+        {need::Place, "--at start, end and unique go with"},
+        {need::Order, "--at left-right and right-left go with"},
+        {need::Tag, "--tag goes with"},
+    };
+    for (const auto& choice : choices)
+        if ((c.choicesGiven & choice.flag) && !(takes & choice.flag))
+            return std::string(choice.options) + " " + namesNeeding(choice.flag);
     return {};
 }
 
@@ -151,6 +196,26 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             if (!value(text))
                 return fail("--text needs the text the command asks for");
             c.text = text;
+        } else if (a == "--pattern") {
+            std::string pattern;
+            if (!value(pattern) || !parsePattern(pattern, c))
+                return fail("--pattern needs every, before-blank, after-blank or marked");
+        } else if (a == "--every") {
+            std::string every;
+            if (!value(every) || every.size() != 1 || every[0] < '1' || every[0] > '9')
+                return fail("--every needs a number of lines from 1 to 9");
+            c.choices.every = every[0] - '0';
+            c.choicesGiven |= skrib::need::Pattern;
+        } else if (a == "--at") {
+            std::string at;
+            if (!value(at) || !parsePlace(at, c))
+                return fail("--at needs start, end or unique (insert, trim), or left-right or right-left (split-lines)");
+        } else if (a == "--tag") {
+            std::string tag;
+            if (!value(tag) || tag.size() != 2 || tag[0] != 'P' || tag[1] < 'A' || tag[1] > 'E')
+                return fail("--tag needs a pool tag from PA to PE");
+            c.choices.poolTag = "[" + tag + "]";
+            c.choicesGiven |= skrib::need::Tag;
         } else if (a == "--range") {
             std::string range;
             if (!value(range) || !(c.range = parseNumberPair(range, '-')) || c.range->first > c.range->second)
@@ -192,8 +257,8 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
             return fail(why);
         return c;
     }
-    if (c.text || c.range || c.selection)
-        return fail("--text, --range and --selection go with --apply");
+    if (c.text || c.range || c.selection || c.choicesGiven)
+        return fail("--text, --range, --selection, --pattern, --every, --at and --tag go with --apply");
     if (!files.empty())
         return fail("unknown argument: " + files[0]);
     const bool hasPassword = seen.count("--password") > 0;
@@ -218,7 +283,8 @@ std::string editorUsage()
                         "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
                         "       skrib --decrypt IN (--password P | --password-file FILE)\n"
                         "       skrib --apply COMMAND[,COMMAND...] [--text T] [--range FIRST-LAST]\n"
-                        "             [--selection START,LENGTH] IN [--out OUT]\n"
+                        "             [--selection START,LENGTH] [--pattern P] [--every N] [--at A]\n"
+                        "             [--tag PA..PE] IN [--out OUT]\n"
                         "       skrib --apply --list\n"
                         "       skrib --help | --version\n"
                         "\n"
@@ -243,6 +309,13 @@ std::string editorUsage()
                         "                        the selected text, as character offsets into IN\n"
                         "                        (a line break counts two); without these two the caret\n"
                         "                        is at the start with nothing selected\n"
+                        "  --pattern P           insert, trim: the lines to change within the selected ones:\n"
+                        "                        every (the first and every N-th after it), before-blank,\n"
+                        "                        after-blank or marked\n"
+                        "  --every N             with --pattern every: N from 1 to 9 (5 unless given)\n"
+                        "  --at A                insert, trim: start, end or unique (a line of its own);\n"
+                        "                        split-lines: left-right or right-left\n"
+                        "  --tag PA..PE          pool: only the questions under that tag line\n"
                         "  --list                with --apply: the commands it takes, with their captions\n"
                         "  --help                show this text\n"
                         "  --version             show the program's version\n"
@@ -360,7 +433,12 @@ int applyCommands(const EditorCommand& c, std::string& out, std::string& err)
     std::optional<std::string> shown; // the result window's text
     for (const std::string& name : c.commands) {
         const skrib::EditorCommand& command = *skrib::findEditorCommand(name);
-        const skrib::CommandInput input(text, selStart, selLength);
+        skrib::CommandInput input(text, selStart, selLength);
+        input.choices = c.choices;
+        // A tool window's text is there from the start; an input box is
+        // answered when the command asks.
+        if (c.text && !(command.needs & skrib::need::Confirmation))
+            input.answer = answer;
         skrib::CommandResult result = command.text(input);
         // The input box gets --text (none is a cancelled box); the Script
         // Checker's question is answered OK.
@@ -399,20 +477,24 @@ std::string commandList()
         std::string name(command.name);
         name.resize(std::max<std::size_t>(name.size() + 2, 30), ' ');
         list += name + quizfile::ansiToUtf8(skrib::plainCaption(command.caption));
-        switch (command.needs) {
-        case skrib::Needs::Text:
-            list += "  [--text]";
-            break;
-        case skrib::Needs::Lines:
-            list += "  [--range | --selection]";
-            break;
-        case skrib::Needs::Selection:
-            list += "  [--selection | --range]";
-            break;
-        case skrib::Needs::Nothing:
-        case skrib::Needs::Confirmation:
-            break;
-        }
+        namespace need = skrib::need;
+        const struct {
+            unsigned flag;
+            const char* options;
+        } options[] = {
+            {need::Text, " [--text T]"},
+            {need::Lines | need::Selection, " [--range A-B | --selection S,L]"},
+            {need::Pattern, " [--pattern P] [--every N]"},
+            {need::Place, " [--at start|end|unique]"},
+            {need::Order, " [--at left-right|right-left]"},
+            {need::Tag, " [--tag PA..PE]"},
+        };
+        std::string takes;
+        for (const auto& option : options)
+            if (command.needs & option.flag)
+                takes += option.options;
+        if (!takes.empty())
+            list += "\n" + std::string(32, ' ') + takes.substr(1);
         list += "\n";
     }
     return list;

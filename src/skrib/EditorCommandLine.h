@@ -3,6 +3,8 @@
 // The editor's command line for authors: enciphering and deciphering quiz
 // files, and running the editor's text commands, without opening a window.
 
+#include "skrib/text/commands/Command.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -22,6 +24,9 @@ struct EditorCommand {
     std::optional<std::string> text;     // --text, as typed (native text)
     std::optional<std::pair<long long, long long>> range;     // --range FIRST-LAST, 0-based lines
     std::optional<std::pair<long long, long long>> selection; // --selection START,LENGTH
+    // --pattern, --every, --at and --tag: the tool windows' choices.
+    skrib::ToolChoices choices;
+    unsigned choicesGiven = 0; // skrib::need:: flags of the options given
     std::string error;
 };
 

@@ -4,7 +4,9 @@
 #include "skrib/frmSkrib.h"
 #include "skrib/text/commands/Checking.h"
 #include "skrib/text/commands/FileInfo.h"
+#include "skrib/text/commands/LineTools.h"
 #include "skrib/text/commands/Marking.h"
+#include "skrib/text/commands/Pools.h"
 #include "skrib/text/commands/Reformatting.h"
 #include "skrib/text/commands/Reshaping.h"
 
@@ -42,6 +44,9 @@ const std::array kCommands = {
                   icons::fileInfo, [](frmSkrib& w) { w.addFileInfo(); }, addFileInfoText},
     EditorCommand{"jump-to-question-1", M::Edit, "&Jump to Question 1", "Ctrl+J", 0, 3, "Jump to Question 1",
                   icons::jumpToQuestion1, [](frmSkrib& w) { w.jumpToQuestion1(); }},
+    EditorCommand{.name = "pool-answers", .menu = M::Edit, .caption = "&Pool Answers from Selected Text",
+                  .flags = SeparatorBefore, .toolbarButton = 5, .toolTip = "Pool Answers from Selected Text",
+                  .icon = icons::poolAnswers, .run = [](frmSkrib& w) { w.showPoolAnswers(); }},
     EditorCommand{"find", M::Edit, "&Find", "Ctrl+F", SeparatorBefore, 7, "Find", icons::find,
                   [](frmSkrib& w) { w.showFind(); }},
     EditorCommand{"replace", M::Edit, "&Replace", "Ctrl+H", 0, 8, "Replace", icons::replace,
@@ -50,10 +55,10 @@ const std::array kCommands = {
     // Marking and deleting lines.
     EditorCommand{.name = "mark-text", .menu = M::Edit, .caption = "^ &Mark Lines with Specified Text",
                   .flags = SeparatorBefore, .toolbarButton = 10, .toolTip = "^ Mark Lines with Specified Text",
-                  .icon = icons::markText, .text = markLinesWithText, .needs = Needs::Text},
+                  .icon = icons::markText, .text = markLinesWithText, .needs = need::Text},
     EditorCommand{.name = "double-mark-text", .menu = M::Edit, .caption = "^^ Mar&k Lines with Specified Text",
                   .toolbarButton = 11, .toolTip = "^^ Mark Lines with Specified Text", .icon = icons::doubleMarkText,
-                  .text = doubleMarkLinesWithText, .needs = Needs::Text},
+                  .text = doubleMarkLinesWithText, .needs = need::Text},
     EditorCommand{.name = "delete-marked-stretches", .menu = M::Edit, .caption = "Delete All Lines from &^ to ^^",
                   .flags = SeparatorBefore, .toolbarButton = 13, .toolTip = "Delete All Lines from ^ to ^^",
                   .icon = icons::deleteMarkedStretches, .text = deleteMarkedStretches},
@@ -67,15 +72,24 @@ const std::array kCommands = {
     EditorCommand{.name = "delete-blank-lines", .menu = M::Edit, .caption = "Delete &All Blank Lines",
                   .toolbarButton = 17, .toolTip = "Delete All Blank Lines", .icon = icons::deleteAllBlankLines,
                   .text = deleteAllBlankLines},
+    EditorCommand{.name = "insert-trim", .menu = M::Edit, .caption = "&Insert / Trim", .flags = SeparatorBefore,
+                  .toolbarButton = 19, .toolTip = "Insert / Trim Lines", .icon = icons::insertTrim,
+                  .run = [](frmSkrib& w) { w.showInsertTrim(); }},
     EditorCommand{.name = "unify-selection", .menu = M::Edit, .caption = "&Unify Selected Text", .shortcut = "Ctrl+U",
                   .flags = SeparatorBefore, .toolbarButton = 21, .toolTip = "Unify Selected Text",
-                  .icon = icons::unifySelection, .text = unifySelectedText, .needs = Needs::Selection},
+                  .icon = icons::unifySelection, .text = unifySelectedText, .needs = need::Selection | need::Lines},
+    EditorCommand{.name = "split-lines", .menu = M::Edit, .caption = "&Split Lines", .toolbarButton = 22,
+                  .toolTip = "Split Lines", .icon = icons::splitLines, .run = [](frmSkrib& w) { w.showSplitLines(); },
+                  .text = splitLines, .needs = need::Text | need::Lines | need::Selection | need::Order},
     EditorCommand{.name = "convert-answer-style", .menu = M::Edit, .caption = "&Convert \"Answer:\" Style to *Answer",
                   .flags = SeparatorBefore, .toolbarButton = 24, .toolTip = "Convert \"Answer:\" Style to *Answer",
                   .icon = icons::convertAnswerStyle, .text = convertAnswerStyle},
+    EditorCommand{.name = "add-file-names", .menu = M::Edit, .caption = "Add File Names from F&older",
+                  .flags = SeparatorBefore, .toolbarButton = 26, .toolTip = "Add File Names from Folder",
+                  .icon = icons::fileNames, .run = [](frmSkrib& w) { w.showFileNames(); }},
     EditorCommand{.name = "check", .menu = M::Edit, .caption = "Quiz Script Checker", .flags = ToolbarOnly,
                   .toolbarButton = 28, .toolTip = "Quiz Script Checker", .icon = icons::scriptChecker,
-                  .text = checkScript, .needs = Needs::Confirmation},
+                  .text = checkScript, .needs = need::Confirmation},
 
     EditorCommand{"font-small", M::View, "&Small Font", {}, Checkable, 0, {}, nullptr, fontSize<0>},
     EditorCommand{"font-medium", M::View, "&Medium Font", {}, Checkable, 0, {}, nullptr, fontSize<1>},
@@ -99,7 +113,7 @@ const std::array kCommands = {
     EditorCommand{.name = "blank-after-help", .menu = M::Misc, .caption = "Insert Blank Line After &?Help Comments",
                   .text = blankAfterHelpLines},
     EditorCommand{.name = "split-numbered", .menu = M::Misc, .caption = "Search for Numbered within Lines (1. )",
-                  .flags = SeparatorBefore, .text = splitNumberedWithinLines, .needs = Needs::Text},
+                  .flags = SeparatorBefore, .text = splitNumberedWithinLines, .needs = need::Text},
     EditorCommand{.name = "remove-numbers-dot", .menu = M::Misc, .caption = "Remove &Numbers from Questions - 1. Style",
                   .text = removeNumbersDot},
     EditorCommand{.name = "remove-numbers-paren", .menu = M::Misc,
@@ -126,13 +140,17 @@ const std::array kCommands = {
     EditorCommand{.name = "unify-marks-cr", .menu = M::Misc, .caption = "Unify at Each ^ Mark with &[CR] per Line ",
                   .text = unifyAtMarksWithCr},
     EditorCommand{.name = "flip-flop", .menu = M::Misc, .caption = "&Flip Flop Selected Questions and Answers",
-                  .flags = ResultWindow, .text = flipFlop, .needs = Needs::Lines},
+                  .flags = ResultWindow, .text = flipFlop, .needs = need::Lines | need::Selection},
     EditorCommand{.name = "fill-blank", .menu = M::Misc, .caption = "Turn Selected Text into Fill-in-the-Blank",
-                  .shortcut = "Ctrl+B", .text = fillInTheBlank, .needs = Needs::Selection},
+                  .shortcut = "Ctrl+B", .text = fillInTheBlank, .needs = need::Selection | need::Lines},
     EditorCommand{.name = "line-count", .menu = M::Misc, .caption = "&Line Count", .flags = SeparatorBefore,
                   .text = lineCount},
     EditorCommand{.name = "list-duplicates", .menu = M::Misc, .caption = "List &Duplicate Questions",
                   .flags = ResultWindow, .text = listDuplicateQuestions},
+    EditorCommand{.name = "combine-files", .menu = M::Misc, .caption = "&Combine Files", .flags = SeparatorBefore,
+                  .run = [](frmSkrib& w) { w.showCombineFiles(); }},
+    EditorCommand{.name = "blend-files", .menu = M::Misc, .caption = "&Blend Files",
+                  .run = [](frmSkrib& w) { w.showBlendFiles(); }},
 
     EditorCommand{"unformatted-text", M::Misc, "Convert to Unformatted &Text", "Ctrl+T", SeparatorBefore, 0, {}, nullptr,
                   [](frmSkrib& w) { w.ResetFormatting(); }},
@@ -143,6 +161,16 @@ const std::array kCommands = {
     EditorCommand{"help-contents", M::Help, "&Contents and Index", {}, 0, 0, {}, nullptr,
                   [](frmSkrib& w) { w.showHelpContents(); }},
     EditorCommand{"about", M::Help, "&About", {}, 0, 0, {}, nullptr, [](frmSkrib& w) { w.showAbout(); }},
+
+    // The tool windows' work, for the command line.
+    EditorCommand{.name = "insert", .menu = M::Edit, .caption = "Insert / Trim: Insert", .flags = CommandLineOnly,
+                  .text = insertIntoLines,
+                  .needs = need::Text | need::Lines | need::Selection | need::Pattern | need::Place},
+    EditorCommand{.name = "trim", .menu = M::Edit, .caption = "Insert / Trim: Trim", .flags = CommandLineOnly,
+                  .text = trimLines, .needs = need::Text | need::Lines | need::Selection | need::Pattern | need::Place},
+    EditorCommand{.name = "pool", .menu = M::Edit, .caption = "Pool Answers from Selected Text",
+                  .flags = CommandLineOnly | ResultWindow, .text = poolAnswers,
+                  .needs = need::Lines | need::Selection | need::Tag},
 };
 
 } // namespace

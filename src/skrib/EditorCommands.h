@@ -38,17 +38,24 @@ enum CommandFlag : unsigned {
     ToolbarOnly = 1u << 4,
     // Shows its result in the result window, leaving the script alone.
     ResultWindow = 1u << 5,
+    // Only for "skrib --apply": its window is another row's.
+    CommandLineOnly = 1u << 6,
 };
 
-// What a text command works on besides the script; "skrib --apply" takes
-// it from --text, --range or --selection.
-enum class Needs {
-    Nothing,
-    Text,         // asks with an input box
-    Confirmation, // asks OK or Cancel; --apply answers OK
-    Lines,        // the selected lines
-    Selection,    // the selected text, or the caret
+// What a text command works on besides the script, as flags; "skrib
+// --apply" takes it from its options.
+namespace need {
+enum : unsigned {
+    Text = 1u << 0,         // an input box or a tool window's text (--text)
+    Confirmation = 1u << 1, // asks OK or Cancel; --apply answers OK
+    Lines = 1u << 2,        // the selected lines (--range, --selection)
+    Selection = 1u << 3,    // the selected text, or the caret (--selection, --range)
+    Pattern = 1u << 4,      // which lines (--pattern, --every)
+    Place = 1u << 5,        // start, end or a line of its own (--at)
+    Order = 1u << 6,        // left then right, or right then left (--at)
+    Tag = 1u << 7,          // a pool tag (--tag)
 };
+} // namespace need
 
 struct EditorCommand {
     std::string_view name; // what --apply and tests call it by
@@ -66,7 +73,7 @@ struct EditorCommand {
     // row with a text command and no window function runs it in the editor
     // as one undo step.
     TextCommand text = nullptr;
-    Needs needs = Needs::Nothing;
+    unsigned needs = 0; // need:: flags
 };
 
 // In menu order within each menu.

@@ -89,4 +89,12 @@ QIcon convertAnswerStyle() { return glyphIcon(QStringLiteral("*A"), kPlum); }
 
 QIcon scriptChecker() { return glyphIcon(QStringLiteral("\u2713"), kForest); }
 
+QIcon poolAnswers() { return glyphIcon(QStringLiteral("[P]"), kPlum); }
+
+QIcon insertTrim() { return glyphIcon(QStringLiteral("+/-"), kPlum); }
+
+QIcon splitLines() { return glyphIcon(QStringLiteral("|\u21b5"), kPlum); }
+
+QIcon fileNames() { return glyphIcon(QStringLiteral("<f>"), kNavyBlue); }
+
 } // namespace skrib::icons

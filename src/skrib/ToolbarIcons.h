@@ -21,5 +21,9 @@ QIcon deleteAllBlankLines();
 QIcon unifySelection();
 QIcon convertAnswerStyle();
 QIcon scriptChecker();
+QIcon poolAnswers();
+QIcon insertTrim();
+QIcon splitLines();
+QIcon fileNames();
 
 } // namespace skrib::icons

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "skrib/text/commands/Command.h"
+
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,8 +71,30 @@ public:
     void showQuizzesPage();
     void showHelpContents();
     void showAbout();
+    void showPoolAnswers();
+    void showInsertTrim();
+    void showSplitLines();
+    void showCombineFiles();
+    void showBlendFiles();
+    void showFileNames();
     // A command of the table that works on the text alone, as one undo step.
     void runTextCommand(const skrib::EditorCommand& command);
+
+    // The script and selection as a text command takes them. Unset when the
+    // script holds characters a quiz file cannot hold and the author chose
+    // not to let a command turn them into "?".
+    struct CommandText {
+        QString shown;      // the box's text, as it was
+        std::string script; // Windows-1252, CR LF
+        std::size_t selStart = 0;
+        std::size_t selLength = 0;
+        skrib::CommandInput input() const;
+    };
+    std::optional<CommandText> commandText();
+    // Puts a command's result into the editor: the new script as one undo
+    // step (the view kept where it was), the caret, the message, the result
+    // window. `from` is what the command was given.
+    void applyCommandResult(const CommandText& from, const skrib::CommandResult& result);
 
     QPlainTextEdit* txtT;
     QToolBar* Toolbar1;

@@ -28,25 +28,37 @@ skrib::CommandResult runBusy(const skrib::EditorCommand& command, const skrib::C
 
 } // namespace
 
-void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
+skrib::CommandInput frmSkrib::CommandText::input() const
 {
-    const QString shown = skrib::shownText(*txtT);
-    const std::u16string unicode = skrib::scriptOfShown(shown);
+    return skrib::CommandInput(script, selStart, selLength);
+}
+
+std::optional<frmSkrib::CommandText> frmSkrib::commandText()
+{
+    CommandText text;
+    text.shown = skrib::shownText(*txtT);
+    const std::u16string unicode = skrib::scriptOfShown(text.shown);
     std::size_t lost = 0;
-    const std::string script = quizfile::utf16ToAnsi(unicode, &lost);
+    text.script = quizfile::utf16ToAnsi(unicode, &lost);
     // The commands work on what a quiz file can hold; characters it cannot
     // would come back as "?", so the author decides first.
     if (lost > 0
         && platform_.dialogs.message(skrib::unmappableCommandQuestion(skrib::unmappableCharacters(unicode)),
                                      MsgIcon::Warning, MsgButtons::OkCancel)
                != MsgAnswer::Ok)
-        return;
-
+        return std::nullopt;
     const QTextCursor caret = txtT->textCursor();
-    skrib::CommandInput input(script);
-    input.selStart = skrib::scriptOffset(shown, caret.selectionStart());
-    input.selLength = skrib::scriptOffset(shown, caret.selectionEnd()) - input.selStart;
+    text.selStart = skrib::scriptOffset(text.shown, caret.selectionStart());
+    text.selLength = skrib::scriptOffset(text.shown, caret.selectionEnd()) - text.selStart;
+    return text;
+}
 
+void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
+{
+    const std::optional<CommandText> text = commandText();
+    if (!text)
+        return;
+    skrib::CommandInput input = text->input();
     skrib::CommandResult result = runBusy(command, input);
     if (result.ask == skrib::Question::InputBox) {
         input.answer = platform_.dialogs.inputBox(result.prompt, {}, {}).value_or(std::string());
@@ -58,11 +70,15 @@ void frmSkrib::runTextCommand(const skrib::EditorCommand& command)
     }
     if (result.ask != skrib::Question::None)
         return; // a command asks once
+    applyCommandResult(*text, result);
+}
 
-    QString after = shown;
+void frmSkrib::applyCommandResult(const CommandText& from, const skrib::CommandResult& result)
+{
+    QString after = from.shown;
     if (result.script) {
         BusyCursor busy;
-        after = replaceScript(shown, *result.script);
+        after = replaceScript(from.shown, *result.script);
     }
     if (result.caret) {
         QTextCursor cursor = txtT->textCursor();

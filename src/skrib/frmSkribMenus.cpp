@@ -30,7 +30,7 @@ void frmSkrib::buildMenusAndToolbar()
         if (c.flags & skrib::NamesServer)
             caption += QString::fromStdString(serverSiteName(serverAddress(platform_.settings)));
         QAction* action = nullptr;
-        if (c.flags & skrib::ToolbarOnly) {
+        if (c.flags & (skrib::ToolbarOnly | skrib::CommandLineOnly)) {
             action = new QAction(caption, this);
         } else {
             QMenu* menu = menus[static_cast<std::size_t>(c.menu)];

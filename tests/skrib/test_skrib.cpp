@@ -7,6 +7,7 @@
 #include "quizfile/Grammar.h"
 #include "settings/Keys.h"
 #include "skrib/EditorCommandLine.h"
+#include "skrib/EditorCommands.h"
 #include "skrib/SkribState.h"
 #include "skrib/frmLogin.h"
 #include "skrib/frmSkrib.h"
@@ -35,6 +36,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -870,11 +872,12 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     const std::vector<std::vector<std::string>> expected = {
         {"&New\tCtrl+N", "&Open\tCtrl+O", "&Save\tCtrl+S", "Save &As", "Save &Encrypted\tCtrl+D", "Save E&ncrypted As",
          "-", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) ", "(hidden) -", "E&xit"},
-        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Find\tCtrl+F", "&Replace\tCtrl+H", "-",
-         "^ &Mark Lines with Specified Text", "^^ Mar&k Lines with Specified Text", "-",
-         "Delete All Lines from &^ to ^^", "&Delete ^ Marked Lines", "Delete Unmarked &Lines",
-         "Delete Extra &Blank Lines", "Delete &All Blank Lines", "-", "&Unify Selected Text\tCtrl+U", "-",
-         "&Convert \"Answer:\" Style to *Answer"},
+        {"Add / Jump to File i&nfo\tCtrl+I", "&Jump to Question 1\tCtrl+J", "-", "&Pool Answers from Selected Text", "-",
+         "&Find\tCtrl+F", "&Replace\tCtrl+H", "-", "^ &Mark Lines with Specified Text",
+         "^^ Mar&k Lines with Specified Text", "-", "Delete All Lines from &^ to ^^", "&Delete ^ Marked Lines",
+         "Delete Unmarked &Lines", "Delete Extra &Blank Lines", "Delete &All Blank Lines", "-", "&Insert / Trim", "-",
+         "&Unify Selected Text\tCtrl+U", "&Split Lines", "-", "&Convert \"Answer:\" Style to *Answer", "-",
+         "Add File Names from F&older"},
         {"&Small Font", "&Medium Font", "&Large Font", "&Extra Large Font"},
         {"&Convert .txt to .qzf", "&Revert .qzf. to .txt"},
         {"Insert Blank Line Before Numbered Lines - 1&. Style", "Insert Blank Line Before Numbered Lines - 1&) Style",
@@ -887,7 +890,7 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
          "^ Mark Lines Beginning with The, A or An", "^ Mark Lines &After Blank Lines", "-", "&Unify at Each ^ Mark",
          "Unify at Each ^ Mark with &[CR] per Line ", "&Flip Flop Selected Questions and Answers",
          "Turn Selected Text into Fill-in-the-Blank\tCtrl+B", "-", "&Line Count", "List &Duplicate Questions", "-",
-         "Convert to Unformatted &Text\tCtrl+T"},
+         "&Combine Files", "&Blend Files", "-", "Convert to Unformatted &Text\tCtrl+T"},
         {"Check User Submitted &Quizzes at " + serverSiteName(serverAddress(e.tp.settings))},
         {"&Contents and Index", "&About"},
     };
@@ -910,14 +913,35 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     std::vector<std::string> tips;
     for (const QAction* a : e.window.Toolbar1->actions())
         tips.push_back(a->isSeparator() ? "-" : a->toolTip().toStdString());
-    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-", "Find", "Replace", "-",
+    EXPECT_EQ(tips, (std::vector<std::string>{"Add / Jump to File Info", "Jump to Question 1", "-",
+                                              "Pool Answers from Selected Text", "-", "Find", "Replace", "-",
                                               "^ Mark Lines with Specified Text", "^^ Mark Lines with Specified Text", "-",
                                               "Delete All Lines from ^ to ^^", "Delete ^ Marked Lines",
                                               "Delete Unmarked Lines", "Delete Extra Blank Lines",
-                                              "Delete All Blank Lines", "-", "Unify Selected Text", "-",
-                                              "Convert \"Answer:\" Style to *Answer", "-", "Quiz Script Checker"}));
+                                              "Delete All Blank Lines", "-", "Insert / Trim Lines", "-",
+                                              "Unify Selected Text", "Split Lines", "-",
+                                              "Convert \"Answer:\" Style to *Answer", "-", "Add File Names from Folder",
+                                              "-", "Quiz Script Checker"}));
     for (const QAction* a : e.window.Toolbar1->actions())
         EXPECT_FALSE(a->icon().isNull() && !a->isSeparator());
+
+    // Every row of the table is a menu entry (or a toolbar button, or a
+    // command-line command), and every text command has its --apply name.
+    const std::string list = commandList();
+    std::set<std::string_view> names;
+    for (const skrib::EditorCommand& c : skrib::editorCommands()) {
+        EXPECT_TRUE(names.insert(c.name).second) << "one name per row: " << c.name;
+        const QAction* action = e.window.command(c.name);
+        ASSERT_NE(action, nullptr) << c.name;
+        const bool inMenu = !action->associatedObjects().isEmpty()
+                            && qobject_cast<const QMenu*>(action->associatedObjects().constFirst()) != nullptr;
+        EXPECT_EQ(inMenu, !(c.flags & (skrib::ToolbarOnly | skrib::CommandLineOnly))) << c.name;
+        EXPECT_TRUE(c.run || c.text) << c.name << " runs something";
+        if (c.text)
+            EXPECT_NE(("\n" + list).find("\n" + std::string(c.name) + " "), std::string::npos) << c.name;
+        if (c.flags & skrib::ToolbarOnly)
+            EXPECT_GT(c.toolbarButton, 0) << c.name;
+    }
 
     e.window.setScriptText("TITL: x\r\nQ?\r\n*a\r\n");
     e.window.Toolbar1->actions()[1]->trigger();
@@ -925,9 +949,9 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
     e.window.setScriptText("");
     e.window.Toolbar1->actions()[0]->trigger();
     EXPECT_EQ(e.window.scriptText(), "TITL: \r\nCOMP: \r\nMVER: \r\nNOTE: \r\nTIME: \r\n") << "Add / Jump to File Info";
-    e.window.Toolbar1->actions()[3]->trigger();
+    e.window.Toolbar1->actions()[5]->trigger();
     EXPECT_NE(e.window.findWindow(), nullptr);
-    e.window.Toolbar1->actions()[4]->trigger();
+    e.window.Toolbar1->actions()[6]->trigger();
     EXPECT_NE(e.window.replaceWindow(), nullptr);
     e.window.show();
     for (QAction* a : e.window.menuBar()->actions()) {

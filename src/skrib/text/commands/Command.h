@@ -12,6 +12,21 @@
 
 namespace skrib {
 
+// The lines Insert / Trim works on, within the selected lines.
+enum class LinePattern { Every, BeforeBlank, AfterBlank, Marked };
+// Where Insert puts its text and Trim takes characters from.
+enum class LinePlace { Start, End, Unique };
+
+// What the tool windows let the author choose; "skrib --apply" takes them
+// from --pattern, --every, --at and --tag.
+struct ToolChoices {
+    LinePattern pattern = LinePattern::Every;
+    int every = 5; // 1 to 9: the first selected line and every N-th after it
+    LinePlace place = LinePlace::Start;
+    bool rightThenLeft = false; // Split Lines: the part after the separator first
+    std::string poolTag;        // empty: pool all questions; "[PA]" to "[PE]": the tagged ones
+};
+
 struct CommandInput {
     CommandInput() = default;
     explicit CommandInput(std::string_view text, std::size_t start = 0, std::size_t length = 0)
@@ -37,6 +52,7 @@ struct CommandInput {
     // line break counting two. Commands clamp them to the script.
     std::size_t selStart = 0;
     std::size_t selLength = 0;
+    ToolChoices choices;
 };
 
 enum class Question {

@@ -1,0 +1,1 @@
+#include "skrib/text/commands/MultiFile.h"
