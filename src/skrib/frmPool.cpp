@@ -1,8 +1,8 @@
 #include "skrib/frmPool.h"
 
 #include "platform/units.h"
-#include "shared_ui/WindowPlace.h"
 #include "skrib/ScriptBox.h"
+#include "skrib/ToolPlace.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kMinWidth = 2625;  // twips
 constexpr int kMinHeight = 1320;
-constexpr int kFromEditorLeft = 210;
-constexpr int kFromEditorTop = 1515;
 
 } // namespace
 
@@ -52,10 +50,8 @@ void frmPool::showResult(std::string_view caption, std::string_view text)
 {
     setWindowTitle(skrib::shownFromAnsi(caption));
     txtFill->setPlainText(skrib::shownFromAnsi(text));
-    if (editor_) {
-        const QPoint corner = editor_->window()->frameGeometry().topLeft();
-        windowplace::moveTo(*this, corner + QPoint(twipsToPixels(kFromEditorLeft), twipsToPixels(kFromEditorTop)));
-    }
+    if (editor_)
+        placeAtEditorLeft(*this, *editor_);
     show();
     raise();
     activateWindow();
