@@ -44,11 +44,20 @@ void runCommand(benchmark::State& state, const skrib::EditorCommand* command)
     const std::string& text = script();
     // A selection in the middle of the script, for the commands that use it.
     skrib::CommandInput input(text, text.size() / 2, 400);
+    // What the author would type: a number for the numbered search and for
+    // Trim, a separator for Split Lines, a word for the rest.
+    const std::string_view name = command->name;
     const skrib::CommandResult first = command->text(input);
-    if (first.ask == skrib::Question::InputBox)
-        input.answer = command->name == "split-numbered" ? "50" : "Question";
-    else if (first.ask == skrib::Question::OkCancel)
+    if (first.ask == skrib::Question::OkCancel)
         input.answer = "OK";
+    else if (first.ask == skrib::Question::InputBox || (command->needs & skrib::need::Text))
+        input.answer = name == "split-numbered" ? "50" : name == "trim" ? "2" : name == "split-lines" ? ", " : "Question";
+    // The tools work on the whole script: the caret at its start.
+    if (command->needs & skrib::need::Pattern) {
+        input.selStart = 0;
+        input.selLength = 0;
+        input.choices.every = 1;
+    }
     for (auto _ : state) {
         skrib::CommandResult result = command->text(input);
         benchmark::DoNotOptimize(result);
