@@ -47,7 +47,7 @@ std::vector<std::string> answersOfAllQuestions(const std::vector<std::string>& l
     int countdown = 2;
     for (int i = range.first; i <= range.last; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (isSkippedTag(quizfile::toUpperAscii(line)))
+        if (line.size() == 4 && isSkippedTag(quizfile::toUpperAscii(line)))
             continue;
         if ((line.empty() || line.front() != quizfile::kChapterMark) && countdown > 0)
             --countdown;
