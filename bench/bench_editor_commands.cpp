@@ -4,6 +4,7 @@
 // table, so a new command is measured without touching this file.
 
 #include "skrib/EditorCommands.h"
+#include "skrib/text/commands/Pools.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,30 @@ const bool registered = [] {
                 ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+// The pool's worst case: the caret on the first line, so every answer of
+// the script is collected and sorted; then the pool goes in after the header.
+void poolWholeScript(benchmark::State& state)
+{
+    const skrib::CommandInput input(script());
+    for (auto _ : state) {
+        skrib::CommandResult result = skrib::poolAnswers(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void insertPoolIntoScript(benchmark::State& state)
+{
+    const std::string pool = skrib::poolAnswers(skrib::CommandInput(script())).resultText;
+    const skrib::CommandInput input = skrib::CommandInput(script()).answered(pool);
+    for (auto _ : state) {
+        skrib::CommandResult result = skrib::insertPool(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+BENCHMARK(poolWholeScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(insertPoolIntoScript)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,10 @@
 #include "platform/units.h"
 #include "skrib/ScriptBox.h"
 #include "skrib/ToolPlace.h"
+#include "skrib/frmSkrib.h"
+#include "skrib/text/commands/Pools.h"
+
+#include <QKeyEvent>
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -39,6 +43,8 @@ frmPool::frmPool(QWidget* editor) : ToolWindow(editor), editor_(editor)
     colours.setColor(QPalette::HighlightedText, QColor(0x00, 0x00, 0x80));
     txtFill->setPalette(colours);
     txtFill->setAutoFillBackground(true);
+    // Tab stays a character in the text: only Ctrl+I inserts the pool.
+    txtFill->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,4 +61,48 @@ void frmPool::showResult(std::string_view caption, std::string_view text)
     show();
     raise();
     activateWindow();
+}
+
+namespace {
+
+bool isCtrlI(const QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(e);
+    return key->key() == Qt::Key_I && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+} // namespace
+
+bool frmPool::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == txtFill && isCtrlI(e) && windowTitle().startsWith(QStringLiteral("Answer Pool"))) {
+        // Taken here, before any shortcut of the editor's menus sees it.
+        e->accept();
+        if (e->type() == QEvent::KeyPress)
+            insertPool();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, e);
+}
+
+void frmPool::insertPool()
+{
+    auto* editor = dynamic_cast<frmSkrib*>(editor_);
+    if (!editor)
+        return;
+    std::optional<frmSkrib::CommandText> text;
+    {
+        // The editor may ask about characters a quiz file cannot hold.
+        KeepOpen open(*this);
+        text = editor->commandText();
+    }
+    if (!text)
+        return;
+    skrib::CommandInput input = text->input();
+    input.answer = skrib::ansiFromShown(skrib::shownText(*txtFill));
+    const skrib::CommandResult result = skrib::insertPool(input);
+    close();
+    editor->applyCommandResult(*text, result);
 }
