@@ -6,6 +6,7 @@
 #include "quizfile/Container.h"
 #include "skrib/BusyCursor.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -135,6 +137,13 @@ FileListWindow::FileListWindow(Platform& platform, QWidget* editor, std::size_t 
     connect(cmdClear, &QPushButton::clicked, this, [this] {
         files_.clear();
         showFiles(std::nullopt);
+    });
+    // Files are dragged here from the file manager, which is then the active
+    // window: only another window of this program closes the list.
+    disconnect(UnloadTimer, &QTimer::timeout, this, &ToolWindow::UnloadTimer_Timer);
+    connect(UnloadTimer, &QTimer::timeout, this, [this] {
+        if (QApplication::activeWindow())
+            UnloadTimer_Timer();
     });
     // Closing at once is what the person pressing Cancel expects.
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);

@@ -12,6 +12,7 @@
 #include "support/WindowHelpers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -50,8 +51,9 @@ Window* openWindow(Editor& e, const char* command)
     e.window.command(command)->trigger();
     auto* window = e.window.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_NE(window, nullptr);
-    if (window)
+    if (window) {
         EXPECT_TRUE(window->isVisible());
+    }
     return window;
 }
 
@@ -400,4 +402,25 @@ TEST(FileNamesWindow, ListsTheFolderAsSortedPictureTags)
     e.tp.dialogs.expectFolder(std::nullopt);
     QTest::mouseClick(w->picBrowse, Qt::LeftButton);
     EXPECT_TRUE(gone(closing)) << "cancelling the folder browser closes the window";
+}
+
+TEST(CombineFilesWindow, StaysOpenWhileTheFileManagerIsInFront)
+{
+    Editor e;
+    auto* w = openWindow<frmCombineFiles>(e, "combine-files");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // Another program in front: this one has no active window.
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QPointer<frmCombineFiles> closing(w);
+    QTest::qWait(300);
+    ASSERT_FALSE(gone(closing)) << "the author is dragging files from the file manager";
+    EXPECT_TRUE(closing->isVisible());
+
+    // Back in the editor, the window goes as every tool window does.
+    e.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &e.window; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone(closing); }, 2000));
 }
