@@ -120,16 +120,26 @@ std::string blendFiles(const std::vector<std::string>& files, const std::vector<
 
 std::string pictureTagList(std::vector<std::string> fileNames)
 {
-    std::vector<std::pair<std::string, std::string>> keyed;
-    keyed.reserve(fileNames.size());
-    for (std::string& name : fileNames)
-        keyed.emplace_back(quizfile::toUpperAnsi(name), std::move(name));
+    std::vector<std::string> keys;
+    keys.reserve(fileNames.size());
+    std::size_t size = 0;
+    for (const std::string& name : fileNames) {
+        keys.push_back(quizfile::toUpperAnsi(name));
+        size += name.size() + 6;
+    }
+    std::vector<std::size_t> order(fileNames.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     // Names equal but for letter case keep a fixed order by their bytes.
-    std::sort(keyed.begin(), keyed.end());
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : fileNames[a] < fileNames[b];
+    });
     std::string result;
-    for (const auto& [key, name] : keyed) {
+    result.reserve(size);
+    for (const std::size_t i : order) {
         result += '<';
-        result += name;
+        result += fileNames[i];
         result += ">\r\n\r\n";
     }
     return result;
