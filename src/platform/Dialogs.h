@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QWidget;
@@ -49,6 +51,13 @@ public:
                                  const std::string& startFolder = {}) = 0;
     virtual std::string saveFile(const std::string& title, const std::string& filter,
                                  const std::string& suggestedName = {}) = 0;
+    // Several files at once, in the order the dialog gives them; empty when
+    // cancelled. Dialogs that cannot choose several offer one.
+    virtual std::vector<std::string> openFiles(const std::string& title, const std::string& filter)
+    {
+        std::string path = openFile(title, filter);
+        return path.empty() ? std::vector<std::string>{} : std::vector<std::string>{std::move(path)};
+    }
 
     virtual std::optional<FontChoice> pickFont(const FontChoice& initial) = 0;
     virtual std::optional<std::string> browseFolder(const std::string& title) = 0;

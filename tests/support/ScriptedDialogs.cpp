@@ -63,6 +63,7 @@ void ScriptedDialogs::expectMessage(MsgAnswer answer) { messageAnswers_.push_bac
 void ScriptedDialogs::expectInput(std::optional<std::string> answer) { inputAnswers_.push_back(std::move(answer)); }
 void ScriptedDialogs::expectOpenFile(std::string path) { openFileAnswers_.push_back(std::move(path)); }
 void ScriptedDialogs::expectSaveFile(std::string path) { saveFileAnswers_.push_back(std::move(path)); }
+void ScriptedDialogs::expectOpenFiles(std::vector<std::string> paths) { openFilesAnswers_.push_back(std::move(paths)); }
 void ScriptedDialogs::expectFont(std::optional<FontChoice> answer) { fontAnswers_.push_back(std::move(answer)); }
 void ScriptedDialogs::expectFolder(std::optional<std::string> answer) { folderAnswers_.push_back(std::move(answer)); }
 
@@ -78,7 +79,7 @@ std::vector<std::string> ScriptedDialogs::messageTexts() const
 std::size_t ScriptedDialogs::pending() const
 {
     return messageAnswers_.size() + inputAnswers_.size() + openFileAnswers_.size() + saveFileAnswers_.size()
-        + fontAnswers_.size() + folderAnswers_.size();
+        + openFilesAnswers_.size() + fontAnswers_.size() + folderAnswers_.size();
 }
 
 MsgAnswer ScriptedDialogs::message(const std::string& text, MsgIcon icon, MsgButtons buttons, const std::string& title)
@@ -115,6 +116,18 @@ std::string ScriptedDialogs::openFile(const std::string& title, const std::strin
     if (!answer) {
         ADD_FAILURE() << "Unexpected open dialog: \"" << quizfile::ansiToUtf8(title) << "\" filter \""
                       << quizfile::ansiToUtf8(filter) << '"';
+        return {};
+    }
+    return *answer;
+}
+
+std::vector<std::string> ScriptedDialogs::openFiles(const std::string& title, const std::string& filter)
+{
+    openFilesDialogs_.push_back({title, filter, {}});
+    auto answer = takeFront(openFilesAnswers_);
+    if (!answer) {
+        ADD_FAILURE() << "Unexpected open dialog for several files: \"" << quizfile::ansiToUtf8(title)
+                      << "\" filter \"" << quizfile::ansiToUtf8(filter) << '"';
         return {};
     }
     return *answer;

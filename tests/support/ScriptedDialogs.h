@@ -41,6 +41,7 @@ public:
     void expectInput(std::optional<std::string> answer);
     void expectOpenFile(std::string path); // "" answers as a cancelled dialog
     void expectSaveFile(std::string path);
+    void expectOpenFiles(std::vector<std::string> paths); // {} answers as a cancelled dialog
     void expectFont(std::optional<FontChoice> answer);
     void expectFolder(std::optional<std::string> answer);
 
@@ -48,6 +49,8 @@ public:
     const std::vector<Input>& inputs() const { return inputs_; }
     const std::vector<FileDialog>& openFiles() const { return openFiles_; }
     const std::vector<FileDialog>& saveFiles() const { return saveFiles_; }
+    // The multi-selection open dialogs shown.
+    const std::vector<FileDialog>& openFilesDialogs() const { return openFilesDialogs_; }
     const std::vector<FontChoice>& fontsOffered() const { return fontsOffered_; }
     const std::vector<std::string>& folderTitles() const { return folderTitles_; }
     // The texts of all messages shown, for one-line assertions.
@@ -66,6 +69,7 @@ public:
                          const std::string& startFolder = {}) override;
     std::string saveFile(const std::string& title, const std::string& filter,
                          const std::string& suggestedName = {}) override;
+    std::vector<std::string> openFiles(const std::string& title, const std::string& filter) override;
     std::optional<FontChoice> pickFont(const FontChoice& initial) override;
     std::optional<std::string> browseFolder(const std::string& title) override;
 
@@ -74,6 +78,7 @@ private:
     std::deque<std::optional<std::string>> inputAnswers_;
     std::deque<std::string> openFileAnswers_;
     std::deque<std::string> saveFileAnswers_;
+    std::deque<std::vector<std::string>> openFilesAnswers_;
     std::deque<std::optional<FontChoice>> fontAnswers_;
     std::deque<std::optional<std::string>> folderAnswers_;
 
@@ -81,6 +86,7 @@ private:
     std::vector<Input> inputs_;
     std::vector<FileDialog> openFiles_;
     std::vector<FileDialog> saveFiles_;
+    std::vector<FileDialog> openFilesDialogs_;
     std::vector<FontChoice> fontsOffered_;
     std::vector<std::string> folderTitles_;
 

@@ -167,6 +167,17 @@ std::string QtDialogs::openFile(const std::string& title, const std::string& fil
     return nativePath(chosen);
 }
 
+std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter)
+{
+    const QStringList chosen = QFileDialog::getOpenFileNames(parentWidget(), quizfile::toQString(title), QString(),
+                                                             qtNameFilters(filter).join(QStringLiteral(";;")));
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(chosen.size()));
+    for (const QString& path : chosen)
+        paths.push_back(nativePath(path));
+    return paths;
+}
+
 std::string QtDialogs::saveFile(const std::string& title, const std::string& filter, const std::string& suggestedName)
 {
     const QString chosen = QFileDialog::getSaveFileName(parentWidget(), quizfile::toQString(title),

@@ -23,6 +23,7 @@ public:
                          const std::string& startFolder = {}) override;
     std::string saveFile(const std::string& title, const std::string& filter,
                          const std::string& suggestedName = {}) override;
+    std::vector<std::string> openFiles(const std::string& title, const std::string& filter) override;
     std::optional<FontChoice> pickFont(const FontChoice& initial) override;
     std::optional<std::string> browseFolder(const std::string& title) override;
 
