@@ -937,10 +937,12 @@ TEST(Skrib, MenusAndToolbarHoldTheCommandsInTheirPlaces)
                             && qobject_cast<const QMenu*>(action->associatedObjects().constFirst()) != nullptr;
         EXPECT_EQ(inMenu, !(c.flags & (skrib::ToolbarOnly | skrib::CommandLineOnly))) << c.name;
         EXPECT_TRUE(c.run || c.text) << c.name << " runs something";
-        if (c.text)
+        if (c.text) {
             EXPECT_NE(("\n" + list).find("\n" + std::string(c.name) + " "), std::string::npos) << c.name;
-        if (c.flags & skrib::ToolbarOnly)
+        }
+        if (c.flags & skrib::ToolbarOnly) {
             EXPECT_GT(c.toolbarButton, 0) << c.name;
+        }
     }
 
     e.window.setScriptText("TITL: x\r\nQ?\r\n*a\r\n");

@@ -11,9 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include <csignal>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
