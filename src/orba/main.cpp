@@ -1,4 +1,3 @@
-#include "orba/loader/Artwork.h"
 #include "orba/loader/FileInfoText.h"
 #include "orba/print/PrintCommand.h"
 #include "orba/prefs/LanguageTable.h"
@@ -12,9 +11,9 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtPrintTarget.h"
 #include "settings/Keys.h"
+#include "shared_ui/ProgramIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
@@ -62,11 +61,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORBA"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
-    // Every window, and the tray icon, carry the orb.
-    QIcon icon;
-    for (const int side : {16, 32, 64, 128})
-        icon.addPixmap(orbaEmblem(QSize(side, side)));
-    QApplication::setWindowIcon(icon);
+    // Every window, and the tray icon, carry the program's icon.
+    QApplication::setWindowIcon(programIcon("orba"));
 
     QtPlatform qtPlatform("ORBA");
     Platform& platform = qtPlatform.platform();

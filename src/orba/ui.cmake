@@ -41,4 +41,4 @@ target_link_libraries(orba_ui PUBLIC Qt6::Widgets orba_core settings PRIVATE pla
 set_target_properties(orba_ui PROPERTIES AUTOMOC ON)
 
 add_executable(orba main.cpp)
-target_link_libraries(orba PRIVATE orba_ui orba_core platform platform_qt settings)
+target_link_libraries(orba PRIVATE orba_ui orba_core platform platform_qt settings program_icon)

@@ -3,6 +3,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "renovo/UpdateRun.h"
 #include "renovo/frmZidaRe.h"
+#include "shared_ui/ProgramIcon.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ORBA"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
+    QApplication::setWindowIcon(programIcon("orba"));
 
     QtPlatform qtPlatform("ORBA Updater");
     Platform& platform = qtPlatform.platform();

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/qt/QtPlatform.h"
+#include "shared_ui/ProgramIcon.h"
 #include "skrib/EditorCommandLine.h"
 #include "skrib/SkribState.h"
 #include "skrib/frmSkrib.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiz Script Editor"));
     QApplication::setOrganizationName(QStringLiteral("ORBA"));
+    QApplication::setWindowIcon(programIcon("orba-skrib"));
     QtPlatform qtPlatform("Quiz Script Editor");
     Platform& platform = qtPlatform.platform();
     SkribState state;
