@@ -38,7 +38,40 @@ qsizetype trailingPatternList(const QString& description)
     return open;
 }
 
+// "*.qzf" -> "*.[qQ][zZ][fF]". A bracket expression is copied as it is:
+// its ranges and negations would not survive doubling.
+QString anyCase(const QString& pattern)
+{
+    QString result;
+    bool inBrackets = false;
+    for (const QChar c : pattern) {
+        if (inBrackets || c == QLatin1Char('[')) {
+            inBrackets = c != QLatin1Char(']');
+            result += c;
+        } else if (c.isLetter() && c.unicode() < 0x80) {
+            result += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 } // namespace
+
+QStringList qtOpenNameFilters(const std::string& filter)
+{
+    QStringList result = qtNameFilters(filter);
+    for (QString& entry : result) {
+        const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+        const QStringList patterns = entry.mid(open + 1, entry.size() - open - 2).split(QLatin1Char(' '));
+        QStringList matching;
+        for (const QString& pattern : patterns)
+            matching.append(anyCase(pattern));
+        entry += QStringLiteral(" (") + matching.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result;
+}
 
 QStringList qtNameFilters(const std::string& filter)
 {

@@ -163,14 +163,16 @@ std::string QtDialogs::openFile(const std::string& title, const std::string& fil
 {
     const QString chosen = QFileDialog::getOpenFileName(parentWidget(), quizfile::toQString(title),
                                                         nativePath(startFolder),
-                                                        qtNameFilters(filter).join(QStringLiteral(";;")));
+                                                        qtOpenNameFilters(filter).join(QStringLiteral(";;")),
+                                                        nullptr, QFileDialog::HideNameFilterDetails);
     return nativePath(chosen);
 }
 
 std::vector<std::string> QtDialogs::openFiles(const std::string& title, const std::string& filter)
 {
     const QStringList chosen = QFileDialog::getOpenFileNames(parentWidget(), quizfile::toQString(title), QString(),
-                                                             qtNameFilters(filter).join(QStringLiteral(";;")));
+                                                             qtOpenNameFilters(filter).join(QStringLiteral(";;")),
+                                                             nullptr, QFileDialog::HideNameFilterDetails);
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)
