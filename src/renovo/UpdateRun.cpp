@@ -83,6 +83,14 @@ void UpdateRun::start()
     if (state_ != State::Idle)
         return;
     update::recover(config_.folder);
+    const quizfile::Status mayInstall =
+        checkFolder_ ? checkFolder_(config_.folder) : update::checkWritable(config_.folder);
+    if (!mayInstall) {
+        // Nothing is being updated, so no stage line may say otherwise.
+        status_.clear();
+        progress_.clear();
+        return fail(mayInstall.error());
+    }
     state_ = State::Working;
     connection_ = kConnecting;
     notify();

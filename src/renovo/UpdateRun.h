@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace renovo {
 
@@ -42,8 +43,15 @@ public:
     UpdateRun(const UpdateRun&) = delete;
     UpdateRun& operator=(const UpdateRun&) = delete;
 
-    // Puts an interrupted earlier update right, then starts this one.
+    // Puts an interrupted earlier update right, then starts this one, unless
+    // this user may not change the program folder: then the run fails at
+    // once, before anything is downloaded.
     void start();
+
+    // Whether this user may install into the folder: update::checkWritable
+    // unless a test decides (root may change any folder).
+    using FolderCheck = std::function<quizfile::Status(const std::string& folder)>;
+    void setFolderCheck(FolderCheck check) { checkFolder_ = std::move(check); }
 
     State state() const { return state_; }
     const std::string& connection() const { return connection_; } // lblConnection
@@ -71,6 +79,7 @@ private:
 
     Downloader& downloader_;
     Config config_;
+    FolderCheck checkFolder_;
     State state_ = State::Idle;
     std::string connection_;
     std::string status_;

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 struct Platform;
 class QLabel;
 class QPushButton;
@@ -32,6 +34,8 @@ public:
     QPushButton* cmdRestart = nullptr;
 
     const renovo::UpdateRun& run() const { return run_; }
+    // Only tests decide whether the folder may be changed (root may change any).
+    void setFolderCheck(renovo::UpdateRun::FolderCheck check) { run_.setFolderCheck(std::move(check)); }
 
 private:
     void showRun();

@@ -124,6 +124,27 @@ TEST(RenovoWindow, WhenOrbaCannotBeStartedTheWindowSaysSoAndStays)
     EXPECT_TRUE(u.window.isVisible());
 }
 
+// A program folder this user may not change: the window says whom to ask,
+// nothing is fetched, and only closing is offered.
+TEST(RenovoWindow, AFolderTheUserMayNotChangeSendsThemToTheAdministrator)
+{
+    UpdateFixture fx;
+    const FolderState before = snapshot(fx.folder());
+    Updater u(fx);
+    u.serve(fx.release(kOwn + 100));
+    const std::string refusal = "ORBA is installed for all users in " + fx.folder()
+                                + ". Ask your administrator to update it, or install the new package.";
+    u.window.setFolderCheck([&](const std::string&) { return quizfile::Status::failure(refusal); });
+    u.window.startUpdate();
+    QTest::qWait(50);
+    EXPECT_EQ(u.window.lblConnection->text(), kFailed + QLatin1Char('\n') + QString::fromStdString(refusal));
+    EXPECT_EQ(u.window.lblStatus->text(), QString());
+    EXPECT_FALSE(u.window.cmdRestart->isVisible());
+    EXPECT_TRUE(u.window.isVisible());
+    EXPECT_EQ(u.server.count(path("/update-manifest.txt")) + u.programRequests(), 0);
+    EXPECT_EQ(snapshot(fx.folder()), before);
+}
+
 // Every bad answer of the server: the programs stay byte for byte as they
 // were, the window says what failed, and no restart is offered.
 TEST(RenovoWindow, EveryBadServerLeavesTheOldProgramsWhole)

@@ -243,6 +243,32 @@ TEST(UpdateRun, StartPutsAnInterruptedUpdateRightBeforeAnythingElse)
     EXPECT_EQ(programsIn(fx.folder()), fx.oldPrograms);
 }
 
+// A folder this user may not change (the check is the test's, because root
+// may change any folder): the run says so and downloads nothing.
+TEST(UpdateRun, AFolderTheUserMayNotChangeStopsTheRunBeforeAnyDownload)
+{
+    UpdateFixture fx;
+    const FolderState before = snapshot(fx.folder());
+    const std::string refusal = "ORBA is installed for all users in " + fx.folder()
+                                + ". Ask your administrator to update it, or install the new package.";
+    std::vector<std::string> checked;
+    ScriptedDownloader downloader;
+    UpdateRun run(downloader, {fx.folder(), kServer, kOwn, {}});
+    run.setFolderCheck([&](const std::string& folder) {
+        checked.push_back(folder);
+        return quizfile::Status::failure(refusal);
+    });
+    run.start();
+    EXPECT_EQ(checked, std::vector<std::string>{fx.folder()});
+    EXPECT_EQ(run.state(), UpdateRun::State::Failed);
+    EXPECT_EQ(run.connection(), kFailed);
+    EXPECT_EQ(run.failure(), refusal);
+    EXPECT_EQ(run.status(), "");
+    EXPECT_EQ(run.progress(), "");
+    EXPECT_TRUE(downloader.requests.empty());
+    EXPECT_EQ(snapshot(fx.folder()), before);
+}
+
 TEST(UpdateRun, AnswersArrivingAfterTheRunIsGoneAreIgnored)
 {
     UpdateFixture fx;

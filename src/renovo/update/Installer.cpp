@@ -223,6 +223,33 @@ quizfile::Status install(const std::string& folder, const std::map<std::string, 
     return quizfile::success();
 }
 
+quizfile::Status checkWritable(const std::string& folder) {
+    const Paths paths(folder);
+    const std::string askAdministrator =
+        " Ask your administrator to update it, or install the new package.";
+    // A real attempt rather than access(): it sees read-only file systems and
+    // access lists too, and root is refused exactly where install would be.
+    const std::string probe = join(folder, ".update-probe-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return quizfile::Status::failure("ORBA is installed for all users in " + folder + "." + askAdministrator);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    // Keeping the old program as a backup links it, which the system refuses
+    // for a program this user neither owns nor may write.
+    for (const auto& p : kPrograms) {
+        const std::string program = paths.program(p.fileName);
+        if (!exists(program))
+            continue; // install names the missing program itself
+        if (::link(program.c_str(), probe.c_str()) != 0) {
+            return quizfile::Status::failure("The program " + program + " may not be replaced by this user."
+                                             + askAdministrator);
+        }
+        ::unlink(probe.c_str());
+    }
+    return quizfile::success();
+}
+
 void recover(const std::string& folder) {
     const Paths paths(folder);
     if (!exists(paths.staging))

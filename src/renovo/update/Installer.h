@@ -42,6 +42,12 @@ using StepHook = std::function<StepAction(int step, std::string_view what)>;
 quizfile::Status install(const std::string& folder, const std::map<std::string, std::string>& newPrograms,
                          const StepHook& beforeStep);
 
+// Whether this user may install into `folder`: tries what install does (a
+// new file in the folder, a second name for each program) and undoes it at
+// once, so a folder the user may not change is found before anything is
+// downloaded. The failure's message tells the user what to do instead.
+quizfile::Status checkWritable(const std::string& folder);
+
 // The folder inside the program folder where install keeps new programs,
 // backups and its journal while it runs.
 inline constexpr std::string_view kStagingFolder = ".update-staging";

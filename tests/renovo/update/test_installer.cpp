@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <grp.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -226,6 +228,74 @@ TEST_F(InstallerTest, RecoverMakesAWholeInstallationAfterTheInstallingProcessIsK
         update::recover(run.path());
         EXPECT_EQ(snapshot(run.path()), k < allPlaced ? allOld : allNew);
     }
+}
+
+// What checkWritable answers to an ordinary user. The tests may run as root,
+// who may change every folder: the check then runs in a child process that
+// has become the user "nobody", and its answer comes back through a pipe.
+quizfile::Status checkAsOrdinaryUser(const std::string& folder) {
+    if (::geteuid() != 0)
+        return update::checkWritable(folder);
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return quizfile::Status::failure("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        constexpr id_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        const quizfile::Status answer = update::checkWritable(folder);
+        const std::string said = answer.ok() ? std::string() : answer.error();
+        const bool written = ::write(pipeEnds[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        ::_exit(written ? (answer.ok() ? 0 : 1) : 2);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 2)
+        return quizfile::Status::failure("the check could not run as nobody");
+    return WEXITSTATUS(status) == 0 ? quizfile::success() : quizfile::Status::failure(said);
+}
+
+TEST_F(InstallerTest, CheckWritableLetsTheUserInstallIntoTheirOwnFolderAndLeavesNothingBehind) {
+    const auto answer = update::checkWritable(folder.path());
+    EXPECT_TRUE(answer.ok()) << answer.error();
+    EXPECT_EQ(snapshot(folder.path()), allOld);
+}
+
+TEST_F(InstallerTest, CheckWritableSendsTheUserToTheAdministratorWhereTheyMayNotInstall) {
+    // Root's folder readable by all is what an installation for all users
+    // looks like; for a user running the tests, their own read-only folder.
+    ::chmod(folder.path().c_str(), ::geteuid() == 0 ? 0755 : 0555);
+    const auto answer = checkAsOrdinaryUser(folder.path());
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(answer.error(), "ORBA is installed for all users in " + folder.path()
+                                  + ". Ask your administrator to update it, or install the new package.");
+    EXPECT_EQ(snapshot(folder.path()), allOld);
+}
+
+// A folder everyone may write that holds root's programs: the system refuses
+// to link a program its user neither owns nor may write, and the install keeps
+// its backups as links.
+TEST_F(InstallerTest, CheckWritableFindsAProgramTheUserMayNotReplace) {
+    std::ifstream setting("/proc/sys/fs/protected_hardlinks");
+    int protectedLinks = 0;
+    if (::geteuid() != 0 || !(setting >> protectedLinks) || protectedLinks != 1)
+        GTEST_SKIP() << "needs root, to own programs another user runs the check on, and protected hard links";
+    ::chmod(folder.path().c_str(), 0777);
+    const auto answer = checkAsOrdinaryUser(folder.path());
+    ::chmod(folder.path().c_str(), 0700);
+    EXPECT_FALSE(answer.ok());
+    EXPECT_EQ(answer.error(), "The program " + folder.path() + "/orba may not be replaced by this user."
+                                  " Ask your administrator to update it, or install the new package.");
+    EXPECT_EQ(snapshot(folder.path()), allOld);
 }
 
 } // namespace
