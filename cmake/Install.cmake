@@ -29,8 +29,13 @@ foreach(program orba skrib renovo)
 endforeach()
 
 # Desktop integration: menu entries, the file types and the icons.
-install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/orba.desktop ${CMAKE_SOURCE_DIR}/dist/linux/orba-skrib.desktop
-        DESTINATION share/applications)
+# Both entries claim the quiz type (the editor for "Open with"); with no
+# default set by the desktop, the first of them in the menu cache, in the order
+# of their names, opens a quiz on a double-click. "orba.skrib" sorts after
+# "orba", "orba-skrib" would not.
+install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/orba.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/orba-skrib.desktop DESTINATION share/applications
+        RENAME orba.skrib.desktop)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/linux/orba-mime.xml DESTINATION share/mime/packages RENAME orba.xml)
 # dist/icons/<size>/ holds the pictures of one size (scalable for the SVGs);
 # the icon theme wants them under <size>/apps.

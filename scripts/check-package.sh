@@ -46,9 +46,9 @@ cp "$deb" "$tree/tmp/"
 name=$(basename "$deb")
 mkdir -p "$tree/tmp/runtime" && chmod 700 "$tree/tmp/runtime"
 
-step "apt-get install ./$name (and xdg-utils, to ask the MIME database)"
+step "apt-get install ./$name (with xdg-utils and desktop-file-utils, as a desktop has them)"
 inside apt-get update -qq
-inside apt-get install -y -qq "./tmp/$name" xdg-utils > /tmp/check-package-apt.log 2>&1 ||
+inside apt-get install -y -qq "./tmp/$name" xdg-utils desktop-file-utils > /tmp/check-package-apt.log 2>&1 ||
   { tail -n 30 /tmp/check-package-apt.log; exit 1; }
 inside dpkg -s orba | grep -E '^(Package|Version|Section|Depends):'
 
@@ -80,7 +80,10 @@ for f in /tmp/earth.qzf /tmp/earth-as-text.txt; do
   echo "$f: $type"
   [ "$type" = application/x-orba-quiz ] || fail "xdg-mime query filetype $f gave '$type'"
 done
-echo "default for application/x-orba-quiz: $(inside xdg-mime query default application/x-orba-quiz || true)"
+default=$(inside xdg-mime query default application/x-orba-quiz || true)
+echo "opens a quiz on a double-click: $default"
+[ "$default" = orba.desktop ] || fail "the default for application/x-orba-quiz is '$default'"
+inside grep -E '^(application/x-orba|text/plain)' /usr/share/applications/mimeinfo.cache || fail "no menu cache"
 
 step "orba /tmp/earth.qzf (offscreen, driven through ORBA_AUTOPILOT)"
 out=$(inside env ORBA_AUTOPILOT="shown frmFileInfo,click cmdGoQuiz,shown frmChapters,click cmdQuizMe,shown frmQuiz,report,quit" \
@@ -88,18 +91,19 @@ out=$(inside env ORBA_AUTOPILOT="shown frmFileInfo,click cmdGoQuiz,shown frmChap
 echo "$out"
 grep -q '^shown frmQuiz' <<<"$out" || fail "orba did not show the quiz of /tmp/earth.qzf"
 
-step "orba with its start-up screens: tips from /usr/lib/orba/tips.txt"
+step "orba with its start-up screens (splash, tip of the day) and a skin from /usr/lib/orba"
 inside mkdir -p /root/.config/ORBA
 printf '[Settings]\nSplash=True\nTips=True\nLanguage=Eng\nSkin=/usr/lib/orba/~Skins/Midnight.skn\n' > "$tree/root/.config/ORBA/ORBA.ini"
-out=$(inside env ORBA_AUTOPILOT="startup,shown frmSplazsh,shown frmTip,click cmdGoodTip,shown frmChapters,quit" \
-  timeout 60 orba "$example" 2>&1) || fail "orba start-up exited $?"
+printf 'Is water wet?\r\n*Yes\r\nNo\r\n' > "$tree/tmp/water.txt"
+out=$(inside env ORBA_AUTOPILOT="startup,shown frmSplazsh,shown frmTip,click cmdGoodTip,shown frmChapters,click cmdQuizMe,shown frmQuiz,report,quit" \
+  timeout 60 orba /tmp/water.txt 2>&1) || fail "orba start-up exited $?"
 echo "$out"
-grep -q '^shown frmTip' <<<"$out" || fail "no tip window"
+grep -q '^question: Is water wet?' <<<"$out" || fail "the start-up did not reach the quiz"
 rm -rf "$tree/root/.config/ORBA"
 
 step "apt-get remove -y orba"
 inside apt-get remove -y -qq orba > /tmp/check-package-remove.log 2>&1 || fail "apt-get remove"
-for left in /usr/lib/orba /usr/bin/orba /usr/bin/skrib /usr/bin/renovo /usr/share/applications/orba.desktop \
+for left in /usr/lib/orba /usr/bin/orba /usr/bin/skrib /usr/bin/renovo /usr/share/applications/orba.desktop /usr/share/applications/orba.skrib.desktop \
             /usr/share/mime/packages/orba.xml; do
   if [ -e "$tree$left" ] || [ -L "$tree$left" ]; then fail "$left is still there"; ls -lA "$tree$left"; fi
 done
