@@ -18,6 +18,8 @@ packages=(
   qt6-translations-l10n
   # optional on-screen checks and printed-page checks
   xvfb xauth poppler-utils
+  # checking the menu entries (the MIME package is checked with shared-mime-info, which Qt needs anyway)
+  desktop-file-utils
 )
 
 missing=()

@@ -259,8 +259,17 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
     }
     if (c.text || c.range || c.selection || c.choicesGiven)
         return fail("--text, --range, --selection, --pattern, --every, --at and --tag go with --apply");
+    if (c.mode == EditorCommand::Mode::Window && files.size() == 1) {
+        // The file the editor opens, as a file manager's "Open with" gives it.
+        // A path wrapped in one pair of double quotes loses them, as orba's does.
+        c.input = files[0];
+        if (c.input.size() >= 2 && c.input.front() == '"' && c.input.back() == '"')
+            c.input = c.input.substr(1, c.input.size() - 2);
+        files.clear();
+    }
     if (!files.empty())
-        return fail("unknown argument: " + files[0]);
+        return fail(c.mode == EditorCommand::Mode::Window && files.size() > 1 ? "the editor opens one file"
+                                                                               : "unknown argument: " + files[0]);
     const bool hasPassword = seen.count("--password") > 0;
     const bool hasPasswordFile = seen.count("--password-file") > 0;
     const bool fileMode = c.mode == EditorCommand::Mode::Encrypt || c.mode == EditorCommand::Mode::Decrypt;
@@ -279,7 +288,7 @@ EditorCommand parseEditorCommand(const std::vector<std::string>& args)
 
 std::string editorUsage()
 {
-    std::string usage = "Usage: skrib\n"
+    std::string usage = "Usage: skrib [FILE]\n"
                         "       skrib --encrypt IN --out OUT (--password P | --password-file FILE) [--remember]\n"
                         "       skrib --decrypt IN (--password P | --password-file FILE)\n"
                         "       skrib --apply COMMAND[,COMMAND...] [--text T] [--range FIRST-LAST]\n"
@@ -288,7 +297,7 @@ std::string editorUsage()
                         "       skrib --apply --list\n"
                         "       skrib --help | --version\n"
                         "\n"
-                        "Without arguments, opens the Quiz Script Editor.\n"
+                        "Without arguments, opens the Quiz Script Editor; with FILE, opens FILE in it.\n"
                         "  --encrypt IN          write the quiz script IN as an encrypted quiz file OUT\n"
                         "  --remember            let the editor save OUT again without asking the password\n"
                         "  --decrypt IN          print the plain script of the encrypted quiz file IN\n"

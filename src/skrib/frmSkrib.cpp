@@ -48,7 +48,7 @@ frmSkrib::frmSkrib(SkribState& state, Platform& platform, QWidget* parent)
 
 frmSkrib::~frmSkrib() = default;
 
-void frmSkrib::start()
+void frmSkrib::start(const std::string& file)
 {
     refreshRecentFiles();
     const bool maximized = skrib::restorePlace(*this, platform_.settings, skrib::kEditorPlace);
@@ -72,6 +72,8 @@ void frmSkrib::start()
         tip_->show();
     }
     state_.TextChanged = false;
+    if (!file.empty())
+        openFile(file);
 }
 
 // --- Text ----------------------------------------------------------------------------------

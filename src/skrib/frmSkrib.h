@@ -36,8 +36,9 @@ public:
     frmSkrib(SkribState& state, Platform& platform, QWidget* parent = nullptr);
     ~frmSkrib() override;
 
-    // Places the window, sets the font size, shows it and the tip of the day.
-    void start();
+    // Places the window, sets the font size, shows it and the tip of the day,
+    // then opens `file` (the command line's) when one is given.
+    void start(const std::string& file = {});
 
     // The script as the commands see it: Windows-1252, lines joined by CR LF.
     std::string scriptText() const;

@@ -45,6 +45,6 @@ int main(int argc, char** argv)
     SkribState state;
     frmSkrib editor(state, platform);
     QObject::connect(&editor, &frmSkrib::programEnded, &app, [] { QCoreApplication::exit(0); });
-    editor.start();
+    editor.start(command.input);
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "quizfile/Container.h"
 #include "quizfile/Grammar.h"
 #include "settings/Keys.h"
+#include "settings/RecentFiles.h"
 #include "skrib/EditorCommandLine.h"
 #include "skrib/EditorCommands.h"
 #include "skrib/SkribState.h"
@@ -77,6 +78,56 @@ TEST(Skrib, StartsUntitledWithItsFontSize)
     EXPECT_EQ(odd.settings.getText(keys::SkribFSize), "16");
     EXPECT_TRUE(window.mnuViewSize[3]->isChecked());
     EXPECT_FALSE(window.mnuViewSize[0]->isChecked());
+}
+
+// "skrib FILE", as the desktop's "Open with" starts it: the editor opens with the
+// file in it, an encrypted one after its password, and a file that cannot be read
+// says so and leaves an untitled editor.
+TEST(Skrib, StartsWithTheFileOfItsCommandLine)
+{
+    TestPlatform tp;
+    tp.settings.set(keys::QTips, false);
+    ScopedProgramFolder folder{tp.folder, tp.dir()};
+    const std::string plain = tp.dir() + "/plain quiz.txt";
+    writeAll(plain, kScript);
+    {
+        SkribState state;
+        frmSkrib window(state, tp.platform);
+        window.start(plain);
+        EXPECT_EQ(window.scriptText(), kScript);
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("plain quiz.txt - Quiz Script Editor"));
+        EXPECT_EQ(state.ScriptPath, plain);
+        EXPECT_FALSE(state.TextChanged);
+        EXPECT_EQ(readPreviousFiles(tp.settings, keys::EditorPreviousFiles)[0], plain);
+    }
+    const std::string secret = tp.dir() + "/secret.qzf";
+    {
+        std::string out, err;
+        std::istringstream noInput;
+        ASSERT_EQ(runEditorCommand(parseEditorCommand({"--encrypt", plain, "--out", secret, "--password", "pw"}), out,
+                                   err, noInput),
+                  0)
+            << err;
+        SkribState state;
+        frmSkrib window(state, tp.platform);
+        typePassword(QStringLiteral("pw"));
+        window.start(secret);
+        EXPECT_EQ(window.scriptText(), kScript);
+        EXPECT_EQ(state.ScriptPath, secret);
+        EXPECT_FALSE(state.EncryptionHeader.empty());
+    }
+    {
+        SkribState state;
+        frmSkrib window(state, tp.platform);
+        const std::size_t before = tp.dialogs.messageTexts().size();
+        tp.dialogs.expectMessage();
+        window.start(tp.dir() + "/missing.txt");
+        ASSERT_EQ(tp.dialogs.messageTexts().size(), before + 1);
+        EXPECT_NE(tp.dialogs.messageTexts().back().find("missing.txt could not be opened"), std::string::npos)
+            << tp.dialogs.messageTexts().back();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Untitled - Quiz Script Editor"));
+        EXPECT_TRUE(state.ScriptPath.empty());
+    }
 }
 
 TEST(Skrib, EncryptedSaveLoadsTheSameBankInTheQuizTaker)
@@ -343,7 +394,12 @@ TEST(SkribCommandLine, ParseTable)
         {{"--encrypt", "a.txt", "--password", "p"}, M::Error},
         {{"--decrypt", "a.qzf"}, M::Error},
         {{"--password", "p"}, M::Error},
-        {{"a.txt"}, M::Error},
+        // A lone file is the one the editor opens; more than one, or with an option of
+        // another mode, is a usage error.
+        {{"a.txt"}, M::Window},
+        {{"a.txt", "b.txt"}, M::Error},
+        {{"a.txt", "--out", "b.txt"}, M::Error},
+        {{"a.txt", "--password", "p"}, M::Error},
         // Conflicting or repeated options are refused, never half obeyed.
         {{"--encrypt", "a.txt", "--out", "a.qzf", "--decrypt", "b.qzf", "--password", "p"}, M::Error},
         {{"--decrypt", "a.qzf", "--password", "p", "--password", "q"}, M::Error},
@@ -398,6 +454,9 @@ TEST(SkribCommandLine, ParseTable)
     EXPECT_EQ(parseEditorCommand({"--apply", "add-file-info,add-file-info", "a.txt"}).commands,
               (std::vector<std::string>{"add-file-info", "add-file-info"}));
     EXPECT_EQ(parseEditorCommand({"--apply", "find", "a.txt"}).error, "find needs the editor window");
+    EXPECT_EQ(parseEditorCommand({"My Quiz.qzf"}).input, "My Quiz.qzf");
+    EXPECT_EQ(parseEditorCommand({"\"My Quiz.qzf\""}).input, "My Quiz.qzf");
+    EXPECT_EQ(parseEditorCommand({}).input, "");
     const std::string usage = editorUsage();
     for (const char* option : {"--help", "--version", "--password-file", "visible", "other local users", "--apply"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
