@@ -3,9 +3,21 @@
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
 
+#include <QFile>
+#include <QUrl>
+
 #include <filesystem>
 
-void showHelpContents(Platform& platform)
+std::string helpAddress(const std::string& path, const std::string& section)
+{
+    if (section.empty())
+        return path;
+    QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    url.setFragment(QString::fromStdString(section));
+    return url.toEncoded().toStdString();
+}
+
+void showHelpContents(Platform& platform, const std::string& section)
 {
     const std::string path = platform.dataFile(kHelpFileName);
     std::error_code ec;
@@ -15,7 +27,7 @@ void showHelpContents(Platform& platform)
                                  MsgIcon::Warning);
         return;
     }
-    if (!platform.shell.openDocument(path))
+    if (!platform.shell.openDocument(helpAddress(path, section)))
         platform.dialogs.message("The help file " + quizfile::utf8ToAnsi(path)
                                      + " could not be shown: no web browser could be started.",
                                  MsgIcon::Warning);

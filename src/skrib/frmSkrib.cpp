@@ -201,7 +201,7 @@ void frmSkrib::showAbout()
     about_->showAbout();
 }
 
-void frmSkrib::showHelpContents() { ::showHelpContents(platform_); }
+void frmSkrib::showHelpContents() { ::showHelpContents(platform_, help_section::Editor); }
 
 void frmSkrib::showQuizzesPage() { showWebPage(platform_, serverAddress(platform_.settings) + "/dloads/list.html"); }
 

@@ -47,3 +47,29 @@ TEST(ShellCommands, HelpAndDownloadSayWhyNothingOpened)
         EXPECT_EQ(tp.shell.opened().size(), c.helpFile ? 2u : 1u);
     }
 }
+
+TEST(ShellCommands, HelpAddressCarriesTheSectionAsAFragmentOfAFileAddress)
+{
+    struct Case {
+        const char* path;
+        const char* section;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"/opt/orba/orbahelp.html", "", "/opt/orba/orbahelp.html"},
+        {"/opt/orba/orbahelp.html", "editor", "file:///opt/orba/orbahelp.html#editor"},
+        // A space or '#' in the folder is escaped, so the fragment is the section alone.
+        {"/home/a b/#2/orbahelp.html", "review-and-retake", "file:///home/a%20b/%232/orbahelp.html#review-and-retake"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(helpAddress(c.path, c.section), c.address);
+    }
+
+    TestPlatform tp;
+    ScopedProgramFolder folder(tp.folder, tp.dir());
+    std::ofstream(tp.dir() + "/orbahelp.html") << "<html></html>";
+    showHelpContents(tp.platform, "keys");
+    ASSERT_EQ(tp.shell.opened().size(), 1u);
+    EXPECT_EQ(tp.shell.opened()[0], "file://" + tp.dir() + "/orbahelp.html#keys");
+}

@@ -896,6 +896,13 @@ TEST(Skrib, HelpAndDownloadSayWhenTheyCannotOpen)
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_NE(texts[0].find("orbahelp.html is missing"), std::string::npos) << texts[0];
     EXPECT_NE(texts[1].find("/dloads/list.html"), std::string::npos) << texts[1];
+
+    // With the help file there, it opens at the editor's section.
+    writeFile(e.tp.dir(), "orbahelp.html", "<html></html>");
+    e.tp.shell.succeed = true;
+    e.window.command("help-contents")->trigger();
+    ASSERT_FALSE(e.tp.shell.opened().empty());
+    EXPECT_EQ(e.tp.shell.opened().back(), "file://" + e.tp.dir() + "/orbahelp.html#editor");
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 #include "platform/Platform.h"
+#include "platform/ShellCommands.h"
 #include "platform/units.h"
 #include "quizfile/Ansi.h"
 
@@ -100,7 +101,7 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     setWindowIcon(QIcon(orbaEmblem(QSize(64, 64))));
     setMinimumSize(twipsToPixels(kSummaryMinWidth), twipsToPixels(kSummaryMinHeight));
 
-    menus = buildSharedMenus(*menuBar(), *this, platform_, lang_);
+    menus = buildSharedMenus(*menuBar(), *this, platform_, lang_, {.helpSection = help_section::ReviewAndRetake});
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -31,14 +31,15 @@ void forgetPreviousFile(Platform& platform, const std::string& path)
     writePreviousFiles(platform.settings, keys::PreviousFiles, withFileRemoved(readPreviousFiles(platform.settings, keys::PreviousFiles), path));
 }
 
-void connectSharedCommands(QWidget* window, const SharedCommands& actions, Platform& platform, const LanguageTable& lang)
+void connectSharedCommands(QWidget* window, const SharedCommands& actions, Platform& platform, const LanguageTable& lang,
+                           const std::string& helpSection)
 {
     Platform* p = &platform;
     const LanguageTable* l = &lang;
     QObject::connect(actions.editOpen, &QAction::triggered, window, [p] { p->shell.startProgram("skrib"); });
-    QObject::connect(actions.contents, &QAction::triggered, window, [window, p] {
+    QObject::connect(actions.contents, &QAction::triggered, window, [window, p, helpSection] {
         const ScopedDialogOwner owner(p->dialogs, window);
-        showHelpContents(*p);
+        showHelpContents(*p, helpSection);
     });
     for (const bool toQzf : {true, false}) {
         QObject::connect(toQzf ? actions.convert : actions.revert, &QAction::triggered, window, [window, p, l, toQzf] {

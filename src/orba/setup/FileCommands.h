@@ -27,5 +27,7 @@ struct SharedCommands {
     QAction* revert;
     QAction* contents;
 };
-// Makes them act; their dialogs are centred on `window`.
-void connectSharedCommands(QWidget* window, const SharedCommands& actions, Platform& platform, const LanguageTable& lang);
+// Makes them act; their dialogs are centred on `window`. Contents opens the
+// help file at the anchor `helpSection`.
+void connectSharedCommands(QWidget* window, const SharedCommands& actions, Platform& platform, const LanguageTable& lang,
+                           const std::string& helpSection);

@@ -47,7 +47,8 @@ SharedMenus buildSharedMenus(QMenuBar& bar, QWidget& window, Platform& platform,
         m.mnuHelpAbout = command(m.mnuHelp, "mnuHelpAbout");
     }
     relabelSharedMenus(m, lang);
-    connectSharedCommands(&window, {m.mnuEditOpen, m.mnuConvert, m.mnuRevert, m.mnuContents}, platform, lang);
+    connectSharedCommands(&window, {m.mnuEditOpen, m.mnuConvert, m.mnuRevert, m.mnuContents}, platform, lang,
+                          shape.helpSection);
     return m;
 }
 

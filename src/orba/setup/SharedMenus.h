@@ -4,6 +4,8 @@
 // and the information screen share. Built once here; the captions come from
 // the language table, so a change of language relabels them in one call.
 
+#include "platform/ShellCommands.h"
+
 struct Platform;
 class LanguageTable;
 class QAction;
@@ -28,6 +30,8 @@ struct SharedMenus {
 struct SharedMenuShape {
     bool separatorAfterOpen = true;
     bool about = true;
+    // Where Contents and Index opens the help file (an anchor in it).
+    const char* helpSection = help_section::TakingAQuiz;
 };
 
 // Adds the menus to the bar, captioned in the current language. Edit,

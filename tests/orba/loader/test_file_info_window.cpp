@@ -86,7 +86,7 @@ TEST(FileInfo, MenuCommands)
     ASSERT_EQ(w.tp.shell.started().size(), 1u);
     EXPECT_EQ(w.tp.shell.started()[0].program, "skrib");
     ASSERT_EQ(w.tp.shell.opened().size(), 1u);
-    EXPECT_EQ(std::filesystem::path(w.tp.shell.opened()[0]).filename(), "orbahelp.html");
+    EXPECT_EQ(std::filesystem::path(w.tp.shell.opened()[0]).filename(), "orbahelp.html#taking-a-quiz");
 
     // Convert refuses a name in capitals; Revert renames a quiz file.
     const std::string upper = writeFile(w.tp.dir(), "QUIZ.TXT", "x");

@@ -312,7 +312,7 @@ TEST(Summary, MenuCommandsReachTheOtherPrograms)
 
     w.window.menus.mnuContents->trigger();
     ASSERT_EQ(w.tp.shell.opened().size(), 1u);
-    EXPECT_TRUE(QString::fromStdString(w.tp.shell.opened()[0]).endsWith(QStringLiteral("/orbahelp.html")));
+    EXPECT_TRUE(QString::fromStdString(w.tp.shell.opened()[0]).endsWith(QStringLiteral("/orbahelp.html#review-and-retake")));
 
     const std::string txt = writeFile(w.tp.dir(), "rocks.txt", "Granite is?\r\n*igneous\r\nsedimentary\r\n");
     const std::string qzf = w.tp.dir() + "/rocks.qzf";

@@ -587,7 +587,7 @@ TEST(QuizUpdate, TheMenusStartTheEditorTheHelpAndTheQuizzesPage)
     w.action("mnuDownloadQuizzes")->trigger();
     ASSERT_EQ(w.tp.shell.started().size(), 1u);
     EXPECT_EQ(w.tp.shell.started()[0].program, "skrib");
-    const std::vector<std::string> opened = {programs.path().toStdString() + "/orbahelp.html",
+    const std::vector<std::string> opened = {"file://" + programs.path().toStdString() + "/orbahelp.html#taking-a-quiz",
                                              "https://quizzes.example.net/dloads/list.html"};
     EXPECT_EQ(w.tp.shell.opened(), opened);
 

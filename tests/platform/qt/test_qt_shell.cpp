@@ -24,6 +24,10 @@ TEST(QtShell, WebAddressesStayAddressesAndEverythingElseIsAFile)
     // A file name with a colon is not an address; relative names are taken from the working folder.
     EXPECT_EQ(documentUrl("notes:1.txt").toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("notes:1.txt")));
     EXPECT_TRUE(documentUrl("").isEmpty());
+    // The help's address: a local file with a fragment that survives.
+    const QUrl help = documentUrl("file:///opt/my%20orba/orbahelp.html#keys");
+    EXPECT_EQ(help.toLocalFile(), QStringLiteral("/opt/my orba/orbahelp.html"));
+    EXPECT_EQ(help.fragment(), QStringLiteral("keys"));
 }
 
 TEST(QtShell, OpeningAMissingFileFailsQuietly)
