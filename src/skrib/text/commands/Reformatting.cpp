@@ -300,6 +300,10 @@ CommandResult convertAnswerStyle(const CommandInput& input)
             lines[i - static_cast<std::size_t>(k - place)].insert(0, 1, '*');
         }
         lines[i] = "^" + letters;
+        // An answer line ends its question: the line after it starts the
+        // next one even without a blank line between, so that pasted
+        // questions with no gaps get their marks in their own block.
+        k = 0;
     }
     return newScript(JoinScript(lines));
 }
