@@ -25,6 +25,7 @@ EssayPanel::EssayPanel(const QuizParts& parts) : QuestionPanel(parts)
     for (int i = 0; i < 2; ++i) {
         auto* essay = new QPlainTextEdit(&body_);
         essay->setObjectName(QStringLiteral("txtEssay%1").arg(i));
+        essay->setAccessibleName(i == 0 ? QStringLiteral("Answer") : QStringLiteral("Expected answer"));
         essay->setLineWrapMode(QPlainTextEdit::NoWrap);
         essay->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         essay->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,0 +1,92 @@
+#pragma once
+
+// What a screen reader finds in a window: the controls it cannot name, and
+// the order Tab takes through the controls.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace a11y {
+
+inline bool isInteractive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::List:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline QString describe(QAccessibleInterface* a)
+{
+    QObject* o = a->object();
+    return QStringLiteral("%1 (%2, role %3)")
+        .arg(o ? o->objectName() : QStringLiteral("?"),
+            o ? QString::fromLatin1(o->metaObject()->className()) : QString())
+        .arg(static_cast<int>(a->role()), 0, 16);
+}
+
+// The visible interactive controls under `window` that have no accessible name.
+inline QStringList unnamedControls(QWidget* window)
+{
+    QStringList found;
+    std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* a, int depth) {
+        if (!a || depth > 40)
+            return;
+        if (a->state().invisible)
+            return;
+        if (isInteractive(a->role()) && a->text(QAccessible::Name).trimmed().isEmpty())
+            found << describe(a);
+        for (int i = 0; i < a->childCount(); ++i)
+            walk(a->child(i), depth + 1);
+    };
+    walk(QAccessible::queryAccessibleInterface(window), 0);
+    return found;
+}
+
+// Makes `window` the active one, where keys go; false when it cannot be.
+inline bool activate(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The object names of the controls Tab visits, starting from `first`, until
+// it comes back to it (at most `limit` steps). The window must be shown.
+inline QStringList tabWalk(QWidget* window, QWidget* first, int limit = 60)
+{
+    if (!activate(window))
+        return {QStringLiteral("<window not active>")};
+    first->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    QWidget* at = QApplication::focusWidget();
+    for (int i = 0; i < limit && at; ++i) {
+        order << at->objectName();
+        QTest::keyClick(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        if (at == first)
+            break;
+    }
+    return order;
+}
+
+} // namespace a11y
