@@ -30,6 +30,7 @@ frmFileNames::frmFileNames(Platform& platform, QWidget* editor) : ToolWindow(edi
     picBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     picBrowse->setIconSize(QSize(32, 32));
     picBrowse->setToolTip(QStringLiteral("Choose the folder"));
+    picBrowse->setAccessibleName(picBrowse->toolTip());
 
     lblList = new QLabel(QStringLiteral("FILE LIST:"), this);
     lblList->setObjectName(QStringLiteral("lblList"));
