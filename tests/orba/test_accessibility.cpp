@@ -22,6 +22,7 @@
 #include "support/TestFiles.h"
 #include "support/TestPlatform.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,4 +230,17 @@ TEST(Accessibility, ASequenceAnsweredWithKeysAlone)
     press(Qt::Key_Space);
     press(Qt::Key_Right);
     EXPECT_EQ(slots, judged) << "a judged question takes no more moves";
+}
+
+TEST(Accessibility, TabFollowsTheLayout)
+{
+    // The chosen option of a group is its one stop; disabled step buttons are none.
+    Shown c = chapterWindow();
+    EXPECT_EQ(a11y::tabWalk(c.window, c.first),
+        a11y::names({"txtInput", "cmdQuizMe", "optSelectAll", "chkChap0", "chkChap1", "chkChap2"}));
+    Quiz pick(kPick);
+    EXPECT_EQ(a11y::tabWalk(pick.window.get(), pick.peer->chk[0]), a11y::names({"chk0", "chk1", "chk2", "cmdSubmit"}));
+    Quiz order(kOrder);
+    EXPECT_EQ(a11y::tabWalk(order.window.get(), order.peer->txtDrag[1]),
+        a11y::names({"txtDrag1", "txtDrag2", "txtDrag3", "cmdSubmit"}));
 }

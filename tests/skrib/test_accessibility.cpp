@@ -15,6 +15,8 @@
 #include "skrib/frmSeparate.h"
 #include "support/AccessibilityCheck.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,4 +60,12 @@ TEST(Accessibility, EveryShownControlHasAName)
         shown->show();
         EXPECT_EQ(a11y::unnamedControls(shown), QStringList()) << c.name;
     }
+}
+
+TEST(Accessibility, TabFollowsTheFindWindowsLayout)
+{
+    Editor e;
+    frmFind find(*e.window.txtT, e.tp.platform, &e.window);
+    EXPECT_EQ(a11y::tabWalk(&find, find.txtFind),
+        a11y::names({"txtFind", "cmdFindNext", "chkCase", "optUp", "cmdCancel"}));
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 namespace a11y {
 
@@ -87,6 +88,15 @@ inline QStringList tabWalk(QWidget* window, QWidget* first, int limit = 60)
             break;
     }
     return order;
+}
+
+// A list of object names, as tabWalk gives them.
+inline QStringList names(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* n : list)
+        out << QString::fromLatin1(n);
+    return out;
 }
 
 } // namespace a11y
