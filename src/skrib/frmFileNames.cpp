@@ -36,6 +36,8 @@ frmFileNames::frmFileNames(Platform& platform, QWidget* editor) : ToolWindow(edi
     lblList->setObjectName(QStringLiteral("lblList"));
     txtList = new QPlainTextEdit(this);
     txtList->setObjectName(QStringLiteral("txtList"));
+    // A list of names has no use for a tab character; Tab goes on to CLOSE.
+    txtList->setTabChangesFocus(true);
     txtList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtList->setMinimumSize(360, 220);
     lblList->setBuddy(txtList);

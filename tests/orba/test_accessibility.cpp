@@ -21,10 +21,12 @@
 #include "support/AccessibilityCheck.h"
 #include "support/TestFiles.h"
 #include "support/TestPlatform.h"
+#include "support/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -147,13 +149,17 @@ const std::vector<WindowCase>& windows()
 
 } // namespace
 
-TEST(Accessibility, EveryShownControlHasAName)
+TEST(Accessibility, EveryShownControlHasANameAndIsReachedByTab)
 {
     for (const WindowCase& c : windows()) {
         SCOPED_TRACE(c.name);
         Shown s = c.build();
         ASSERT_NE(s.window, nullptr);
         EXPECT_EQ(a11y::unnamedControls(s.window), QStringList()) << c.name;
+        QWidget* first = s.first ? s.first : s.window->nextInFocusChain();
+        while (first != s.window && !(first->isVisible() && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        EXPECT_EQ(a11y::unreachedByTab(s.window, first), QStringList()) << c.name;
     }
 }
 
@@ -187,6 +193,7 @@ TEST(Accessibility, ASequenceAnsweredWithKeysAlone)
     // Picked up, carried one row down, then put back with Escape.
     press(Qt::Key_Space);
     EXPECT_NE(lookOf(q.txtDrag[1]).back, resting) << "a carried item looks raised";
+    saveScreenshot(w.window.get(), "frmQuiz-dragdrop-carried");
     press(Qt::Key_Down);
     EXPECT_EQ(slots[1], 10);
     EXPECT_EQ(q.txtDrag[1]->geometry(), q.txtDrop[10]->geometry());
@@ -243,4 +250,10 @@ TEST(Accessibility, TabFollowsTheLayout)
     Quiz order(kOrder);
     EXPECT_EQ(a11y::tabWalk(order.window.get(), order.peer->txtDrag[1]),
         a11y::names({"txtDrag1", "txtDrag2", "txtDrag3", "cmdSubmit"}));
+    Quiz blank(kBlank);
+    EXPECT_EQ(a11y::tabWalk(blank.window.get(), blank.peer->txtBlank), a11y::names({"txtBlank", "cmdSubmit"}));
+    Quiz essay(kEssay);
+    EXPECT_EQ(a11y::tabWalk(essay.window.get(), essay.peer->txtEssay[0]), a11y::names({"txtEssay0", "cmdSubmit"}));
+    Quiz card(kCard);
+    EXPECT_EQ(a11y::tabWalk(card.window.get(), card.peer->cmdSubmit), a11y::names({"cmdSubmit"}));
 }

@@ -50,7 +50,7 @@ const std::vector<WindowCase>& windows()
 
 } // namespace
 
-TEST(Accessibility, EveryShownControlHasAName)
+TEST(Accessibility, EveryShownControlHasANameAndIsReachedByTab)
 {
     for (const WindowCase& c : windows()) {
         SCOPED_TRACE(c.name);
@@ -59,6 +59,10 @@ TEST(Accessibility, EveryShownControlHasAName)
         QWidget* shown = tool ? tool.get() : &e.window;
         shown->show();
         EXPECT_EQ(a11y::unnamedControls(shown), QStringList()) << c.name;
+        QWidget* first = shown->nextInFocusChain();
+        while (first != shown && !(first->isVisible() && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)))
+            first = first->nextInFocusChain();
+        EXPECT_EQ(a11y::unreachedByTab(shown, first), QStringList()) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QStringList>
+#include <QList>
 #include <QTest>
 #include <QWidget>
 
@@ -71,23 +72,58 @@ inline bool activate(QWidget* window)
     return QTest::qWaitForWindowActive(window);
 }
 
-// The object names of the controls Tab visits, starting from `first`, until
-// it comes back to it (at most `limit` steps). The window must be shown.
-inline QStringList tabWalk(QWidget* window, QWidget* first, int limit = 60)
+// The controls Tab visits, starting from `first`, until it comes back to it
+// (at most `limit` steps). Empty when the window cannot take the keys.
+inline QList<QWidget*> tabWalkWidgets(QWidget* window, QWidget* first, int limit = 60)
 {
     if (!activate(window))
-        return {QStringLiteral("<window not active>")};
+        return {};
     first->setFocus(Qt::TabFocusReason);
-    QStringList order;
+    QList<QWidget*> order;
     QWidget* at = QApplication::focusWidget();
     for (int i = 0; i < limit && at; ++i) {
-        order << at->objectName();
+        order << at;
         QTest::keyClick(at, Qt::Key_Tab);
         at = QApplication::focusWidget();
         if (at == first)
             break;
     }
     return order;
+}
+
+// The object names of the controls Tab visits from `first`.
+inline QStringList tabWalk(QWidget* window, QWidget* first, int limit = 60)
+{
+    QStringList order;
+    for (QWidget* w : tabWalkWidgets(window, first, limit))
+        order << w->objectName();
+    return order;
+}
+
+// The visible, enabled controls under `window` that take the focus but that
+// Tab, going round from `first`, never reaches.
+inline QStringList unreachedByTab(QWidget* window, QWidget* first)
+{
+    const QList<QWidget*> walked = tabWalkWidgets(window, first, 200);
+    // Tab stops once in a group of options, on the chosen one.
+    auto groupWalked = [&](QWidget* option) {
+        for (QWidget* w : walked)
+            if (w->parentWidget() == option->parentWidget() && w->inherits("QRadioButton"))
+                return true;
+        return false;
+    };
+    QStringList missed;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->window() != window)
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a || !isInteractive(a->role()) || w->focusProxy())
+            continue;
+        if (walked.contains(w) || (w->inherits("QRadioButton") && groupWalked(w)))
+            continue;
+        missed << w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(')');
+    }
+    return missed;
 }
 
 // A list of object names, as tabWalk gives them.

@@ -146,6 +146,7 @@ void DragDropPanel::showItemLook(int k)
         item->raise();
     } else if (item->hasFocus()) {
         item->setFrameShape(QFrame::Box);
+        item->setFrameShadow(QFrame::Plain);
         item->setLineWidth(3);
         setColours(item, colours::White, Qt::black);
     } else {

@@ -32,6 +32,8 @@ EssayPanel::EssayPanel(const QuizParts& parts) : QuestionPanel(parts)
         if (i == 0) {
             setColours(essay, colours::Black, QColor(0x00, 0xff, 0x00));
             essay->installEventFilter(&keyWatcher_);
+            // Enter starts a new line here, so Tab is the keyboard's only way on to Submit.
+            essay->setTabChangesFocus(true);
         } else {
             essay->setReadOnly(true);
             setColours(essay, colours::BrightGreen, Qt::black);
