@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,21 @@ template <typename W, typename... Args> Shown standalone(Args&&... args)
     return {h, w, nullptr};
 }
 
+// A question with a picture, answered wrongly, its help comment opened.
+Shown gradedWithHelp()
+{
+    auto q = std::make_shared<Quiz>("Which bone?<femur.png>\r\n*Femur<?The thigh bone.?>\r\nTibia\r\n"
+                                    "?Long bones.\r\n\r\n" + kCard);
+    q->peer->chk[1]->setChecked(true);
+    QTest::mouseClick(q->peer->cmdSubmit, Qt::LeftButton);
+    if (q->peer->cmdHelp->isVisible())
+        QTest::mouseClick(q->peer->cmdHelp, Qt::LeftButton);
+    EXPECT_TRUE(q->peer->cmdHelp->isVisible());
+    EXPECT_TRUE(q->peer->cmdPic->isVisible());
+    EXPECT_TRUE(q->peer->txtHelpComment->isVisible());
+    return {q, q->window.get(), nullptr};
+}
+
 Shown chapterWindow()
 {
     struct Holder {
@@ -132,6 +148,7 @@ const std::vector<WindowCase>& windows()
         {"quiz, essay", [] { return quizWindow(kEssay); }},
         {"quiz, drag and drop", [] { return quizWindow(kOrder); }},
         {"quiz, flash card", [] { return quizWindow(kCard); }},
+        {"quiz, graded, with help and a picture", gradedWithHelp},
         {"file information", [] { return standalone<frmFileInfo>(); }},
         {"timer", [] { return standalone<frmGetTime>(); }},
         {"tip", [] { return standalone<frmTip>(); }},

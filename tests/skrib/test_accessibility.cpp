@@ -8,6 +8,7 @@
 #include "skrib/frmFileNames.h"
 #include "skrib/frmFind.h"
 #include "skrib/frmInsert.h"
+#include "skrib/frmLogin.h"
 #include "skrib/frmPool.h"
 #include "skrib/frmPoolSel.h"
 #include "skrib/frmQTip.h"
@@ -44,6 +45,7 @@ const std::vector<WindowCase>& windows()
         {"combine files", [](Editor& e) { return std::make_unique<frmCombineFiles>(e.tp.platform, &e.window); }},
         {"file names", [](Editor& e) { return std::make_unique<frmFileNames>(e.tp.platform, &e.window); }},
         {"about", [](Editor& e) { return std::make_unique<frmAbout>(e.tp.platform, &e.window); }},
+        {"password", [](Editor& e) { return std::make_unique<frmLogin>(e.tp.platform.dialogs, true, &e.window); }},
     };
     return all;
 }

@@ -7,8 +7,8 @@
 #include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include <algorithm>
