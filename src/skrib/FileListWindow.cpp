@@ -4,6 +4,7 @@
 #include "platform/qt/SafeFile.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/Container.h"
+#include "shared_ui/Accessible.h"
 #include "skrib/BusyCursor.h"
 
 #include <QApplication>
@@ -90,15 +91,18 @@ FileListWindow::FileListWindow(Platform& platform, QWidget* editor, std::size_t 
     List1->setMinimumSize(420, 150);
     List1->onDrop = [this](const std::vector<std::string>& paths) { dropFiles(paths); };
     lblDrop->setBuddy(List1);
+    accessible::nameAfter(List1, lblDrop);
 
     cmdUp = new QToolButton(this);
     cmdUp->setObjectName(QStringLiteral("cmdUp"));
     cmdUp->setArrowType(Qt::UpArrow);
     cmdUp->setToolTip(QStringLiteral("Move Up"));
+    cmdUp->setAccessibleName(cmdUp->toolTip());
     cmdDown = new QToolButton(this);
     cmdDown->setObjectName(QStringLiteral("cmdDown"));
     cmdDown->setArrowType(Qt::DownArrow);
     cmdDown->setToolTip(QStringLiteral("Move Down"));
+    cmdDown->setAccessibleName(cmdDown->toolTip());
 
     cmdAdd = new QPushButton(QStringLiteral("&Add Files..."), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));

@@ -30,11 +30,14 @@ frmFileNames::frmFileNames(Platform& platform, QWidget* editor) : ToolWindow(edi
     picBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     picBrowse->setIconSize(QSize(32, 32));
     picBrowse->setToolTip(QStringLiteral("Choose the folder"));
+    picBrowse->setAccessibleName(picBrowse->toolTip());
 
     lblList = new QLabel(QStringLiteral("FILE LIST:"), this);
     lblList->setObjectName(QStringLiteral("lblList"));
     txtList = new QPlainTextEdit(this);
     txtList->setObjectName(QStringLiteral("txtList"));
+    // A list of names has no use for a tab character; Tab goes on to CLOSE.
+    txtList->setTabChangesFocus(true);
     txtList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtList->setMinimumSize(360, 220);
     lblList->setBuddy(txtList);

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "quizfile/Ansi.h"
+#include "shared_ui/Accessible.h"
 #include "shared_ui/ToolWindow.h"
 #include "skrib/ScriptBox.h"
 
@@ -132,6 +133,7 @@ SearchWindow::SearchWindow(QPlainTextEdit& txtT, Platform& platform, QWidget* ow
     lblFind->setObjectName(QStringLiteral("lblFind"));
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
+    accessible::nameAfter(txtFind, lblFind);
     txtFind->setMinimumWidth(240);
     cmdFindNext = new QPushButton(QStringLiteral("Find Next"), this);
     cmdFindNext->setObjectName(QStringLiteral("cmdFindNext"));

@@ -120,6 +120,7 @@ frmInsert::frmInsert(frmSkrib& editor) : LineToolWindow(editor)
     optEvery->setChecked(true);
     lstEvery = new QListWidget(fraPattern);
     lstEvery->setObjectName(QStringLiteral("lstEvery"));
+    lstEvery->setAccessibleName(QStringLiteral("every"));
     for (int n = 9; n >= 1; --n)
         lstEvery->addItem(QString::number(n));
     lstEvery->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

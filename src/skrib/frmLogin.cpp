@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "quizfile/Ansi.h"
 #include "quizfile/KeyLine.h"
+#include "shared_ui/Accessible.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,6 +23,7 @@ frmLogin::frmLogin(Dialogs& dialogs, bool remember, QWidget* parent)
     setModal(true);
     lblPassword = new QLabel(QStringLiteral("Password:"), this);
     txtPassword = new QLineEdit(this);
+    accessible::nameAfter(txtPassword, lblPassword);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     // One "*" per character, whatever the style would draw.

@@ -28,6 +28,7 @@ frmPool::frmPool(QWidget* editor) : ToolWindow(editor), editor_(editor)
 
     txtFill = new QPlainTextEdit(this);
     txtFill->setObjectName(QStringLiteral("txtFill"));
+    txtFill->setAccessibleName(QStringLiteral("Pool"));
     txtFill->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtFill->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtFill->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -55,6 +56,7 @@ frmPool::frmPool(QWidget* editor) : ToolWindow(editor), editor_(editor)
 void frmPool::showResult(std::string_view caption, std::string_view text)
 {
     setWindowTitle(skrib::shownFromAnsi(caption));
+    txtFill->setAccessibleName(windowTitle().trimmed());
     txtFill->setPlainText(skrib::shownFromAnsi(text));
     if (editor_)
         placeAtEditorLeft(*this, *editor_);

@@ -72,6 +72,7 @@ frmQTip::frmQTip(Platform& platform, QWidget* owner)
 
     txtTip = new QPlainTextEdit(picTip);
     txtTip->setObjectName(QStringLiteral("txtTip"));
+    txtTip->setAccessibleName(lblTitle->text());
     txtTip->setReadOnly(true);
     txtTip->setFrameShape(QFrame::NoFrame);
     txtTip->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "skrib/frmReplace.h"
 
 #include "quizfile/Ansi.h"
+#include "shared_ui/Accessible.h"
 #include "shared_ui/ToolWindow.h"
 
 #include <QCheckBox>
@@ -33,6 +34,7 @@ frmReplace::frmReplace(QPlainTextEdit& txtT, Platform& platform, QWidget* owner)
     lblReplace->setObjectName(QStringLiteral("lblReplace"));
     txtReplace = new QLineEdit(this);
     txtReplace->setObjectName(QStringLiteral("txtReplace"));
+    accessible::nameAfter(txtReplace, lblReplace);
     cmdCR = button(QStringLiteral("[CR]"), "cmdCR", this);
     cmdCR->setAutoDefault(false);
     cmdCR->setToolTip(QStringLiteral("Add a line break to the replace text"));

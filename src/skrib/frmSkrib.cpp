@@ -36,6 +36,7 @@ frmSkrib::frmSkrib(SkribState& state, Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("frmSkrib"));
     txtT = new QPlainTextEdit(this);
     txtT->setObjectName(QStringLiteral("txtT"));
+    txtT->setAccessibleName(QStringLiteral("Quiz script"));
     txtT->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtT->setTabChangesFocus(false);
     setCentralWidget(txtT);

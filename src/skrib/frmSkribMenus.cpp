@@ -77,6 +77,9 @@ void frmSkrib::buildMenusAndToolbar()
         previous = c.toolbarButton;
         QAction* button = Toolbar1->addAction(c.icon ? c.icon() : QIcon(), QString());
         button->setToolTip(QString::fromUtf8(c.toolTip));
+        // A picture alone says nothing to a screen reader: its button is named after the tip.
+        if (QWidget* shown = Toolbar1->widgetForAction(button))
+            shown->setAccessibleName(button->toolTip());
         connect(button, &QAction::triggered, commands_[i], &QAction::trigger);
     }
 }

@@ -111,6 +111,7 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
     place(Picture1, 240, 240, 1800, 1800);
 
     txtFileInfo = infoBox(body, QColor(0x33, 0xff, 0x33));
+    txtFileInfo->setAccessibleName(QStringLiteral("Quiz information"));
     txtFileInfo->setObjectName(QStringLiteral("txtFileInfo"));
     place(txtFileInfo, 2220, 300, 7440, 1500);
 
@@ -121,6 +122,7 @@ frmFileInfo::frmFileInfo(QuizState& state, Platform& platform, const LanguageTab
 
     txtTimrInfo = new QLineEdit(body);
     txtTimrInfo->setObjectName(QStringLiteral("txtTimrInfo"));
+    txtTimrInfo->setAccessibleName(QStringLiteral("Timer"));
     txtTimrInfo->setReadOnly(true);
     txtTimrInfo->setFrame(false);
     txtTimrInfo->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "orba/prefs/LanguageTable.h"
 #include "quizfile/Ansi.h"
+#include "shared_ui/Accessible.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +29,7 @@ frmGetTime::frmGetTime(const LanguageTable& lang, QWidget* parent)
         l->setFont(f);
     }
     txtTime = new QLineEdit(this);
+    accessible::nameAfter(txtTime, lblEnterUsing);
     txtTime->setObjectName(QStringLiteral("txtTime"));
     txtTime->setMaxLength(6);
     txtTime->setAlignment(Qt::AlignCenter);

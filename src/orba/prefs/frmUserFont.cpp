@@ -90,6 +90,7 @@ void frmUserFont::buildRow(int row, QGridLayout* grid)
             setColours(box, colours::Black, QColor(0x00, 0xff, 0x00));
         else
             setColours(box, colours::White, Qt::black);
+        box->setAccessibleName(sample);
         txtSample[at(row)] = box;
         grid->addWidget(box, line, 0, 1, 5);
     }
@@ -104,6 +105,9 @@ void frmUserFont::buildRow(int row, QGridLayout* grid)
     txtFontName[at(row)] = readOnlyBox("txtFontName", 160);
     txtFontStyle[at(row)] = readOnlyBox("txtFontStyle", 90);
     txtFontSize[at(row)] = readOnlyBox("txtFontSize", 40);
+    txtFontName[at(row)]->setAccessibleName(sample + QStringLiteral(": font"));
+    txtFontStyle[at(row)]->setAccessibleName(sample + QStringLiteral(": style"));
+    txtFontSize[at(row)]->setAccessibleName(sample + QStringLiteral(": size"));
     txtFontSize[at(row)]->setMaximumWidth(60);
     cmdChangeF[at(row)] = new QPushButton(QStringLiteral("change"), this);
     cmdChangeF[at(row)]->setObjectName(QStringLiteral("cmdChangeF%1").arg(row));

@@ -6,6 +6,7 @@
 #include "quizfile/Numbers.h"
 #include "settings/Keys.h"
 #include "settings/SettingsStore.h"
+#include "shared_ui/Accessible.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -98,6 +99,11 @@ void frmPrintHeader::buildControls()
         chkTitle[i]->setObjectName(indexed("chkTitle", i));
         txtTitle[i] = new QLineEdit(this);
         txtTitle[i]->setObjectName(indexed("txtTitle", i));
+        // The student blank lines show no caption of their own.
+        const QString lineName =
+            i < 2 ? accessible::spoken(rowCaptions[i]) : QStringLiteral("Student Blank %1").arg(i - 1);
+        txtTitle[i]->setAccessibleName(lineName);
+        chkTitle[i]->setAccessibleName(QStringLiteral("Print ") + lineName);
         txtTitle[i]->setMinimumWidth(340);
         // Whatever changes a line's text (typing or loading) means to print it.
         QCheckBox* tick = chkTitle[i];
@@ -118,6 +124,8 @@ void frmPrintHeader::buildControls()
         txtFontName[i]->setReadOnly(true);
         txtFontSize[i] = new QLineEdit(this);
         txtFontSize[i]->setObjectName(indexed("txtFontSize", i));
+        txtFontName[i]->setAccessibleName(accessible::spoken(fontCaptions[i]));
+        txtFontSize[i]->setAccessibleName(accessible::spoken(fontCaptions[i]) + QStringLiteral(" size"));
         txtFontSize[i]->setReadOnly(true);
         txtFontSize[i]->setMaximumWidth(48);
         cmdChangeF[i] = new QPushButton(QStringLiteral("change"), this);

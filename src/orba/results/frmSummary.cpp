@@ -109,6 +109,7 @@ frmSummary::frmSummary(QuizState& state, Platform& platform, const LanguageTable
     client->installEventFilter(this);
 
     txtStats = new QTextEdit(client);
+    txtStats->setAccessibleName(QStringLiteral("Statistics"));
     txtStats->setObjectName(QStringLiteral("txtStats"));
     txtStats->setReadOnly(true);
     txtStats->setAcceptRichText(false);

@@ -20,6 +20,7 @@ QuizHelp::QuizHelp(const QuizParts& parts)
     : QObject(&parts.body), state_(parts.state), platform_(parts.platform), body_(parts.body), view_(parts.view)
 {
     txtHelpComment = new QTextEdit(&body_);
+    txtHelpComment->setAccessibleName(QStringLiteral("Help comment"));
     txtHelpComment->setObjectName(QStringLiteral("txtHelpComment"));
     txtHelpComment->setReadOnly(true);
     txtHelpComment->setFocusPolicy(Qt::NoFocus);
@@ -35,6 +36,8 @@ void QuizHelp::addButtons()
 {
     cmdHelp = new QPushButton(QStringLiteral("? "), &body_);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    // Its caption is a bare "?" or nothing while the comment shows.
+    cmdHelp->setAccessibleName(QStringLiteral("Help"));
     cmdHelp->setFont(namedFont("DejaVu Serif", 16, true, true));
     setColours(cmdHelp, colours::PaleCyan, Qt::black);
     cmdHelp->hide();

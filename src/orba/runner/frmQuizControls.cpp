@@ -118,6 +118,7 @@ void frmQuiz::buildControls(const QuizParts& parts)
 {
     txtQuestion = new QTextEdit(body_);
     txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    txtQuestion->setAccessibleName(QStringLiteral("Question"));
     txtQuestion->setReadOnly(true);
     txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtQuestion->setFocusPolicy(Qt::NoFocus);
@@ -162,6 +163,7 @@ void frmQuiz::buildControls(const QuizParts& parts)
         b->setIcon(stepArrowIcon(s.arrow, arrowSide));
         b->setIconSize(QSize(arrowSide, arrowSide));
         b->setToolTip(s.tip);
+        b->setAccessibleName(s.tip);
         b->setEnabled(false);
         b->installEventFilter(this);
         const Step where = s.step;

@@ -13,6 +13,7 @@
 #include "quizfile/Ansi.h"
 #include "quizfile/Lines.h"
 #include "settings/Keys.h"
+#include "shared_ui/Accessible.h"
 #include "shared_ui/Twips.h"
 #include "shared_ui/WindowPlace.h"
 
@@ -112,6 +113,7 @@ frmChapters::frmChapters(QuizState& state, Platform& platform, const LanguageTab
     lblAskHowMany->setFont(askFont);
     txtInput = new QLineEdit(this);
     txtInput->setObjectName(QStringLiteral("txtInput"));
+    accessible::nameAfter(txtInput, lblAskHowMany);
     txtInput->setMaxLength(4);
     txtInput->setAlignment(Qt::AlignCenter);
     txtInput->installEventFilter(this);

@@ -17,12 +17,14 @@ BlankPanel::BlankPanel(const QuizParts& parts) : QuestionPanel(parts)
     const QColor green(0x00, 0xff, 0x00);
     txtBlankBack = new QLineEdit(QStringLiteral(">"), &body_);
     txtBlankBack->setObjectName(QStringLiteral("txtBlankBack"));
+    txtBlankBack->setAccessibleName(QStringLiteral("Prompt"));
     txtBlankBack->setReadOnly(true);
     txtBlankBack->setFocusPolicy(Qt::NoFocus);
     txtBlankBack->setFont(blankFont);
     setColours(txtBlankBack, colours::Black, green);
     txtBlank = new QLineEdit(&body_);
     txtBlank->setObjectName(QStringLiteral("txtBlank"));
+    txtBlank->setAccessibleName(QStringLiteral("Answer"));
     txtBlank->setFrame(false);
     txtBlank->setMaxLength(56);
     txtBlank->setFont(blankFont);
@@ -31,6 +33,7 @@ BlankPanel::BlankPanel(const QuizParts& parts) : QuestionPanel(parts)
     for (int i = 0; i < 5; ++i) {
         auto* ans = new QLineEdit(&body_);
         ans->setObjectName(QStringLiteral("txtBlankAns%1").arg(i));
+        ans->setAccessibleName(QStringLiteral("Accepted answer %1").arg(i + 1));
         ans->setReadOnly(true);
         ans->setFocusPolicy(Qt::NoFocus);
         ans->setFont(blankFont);

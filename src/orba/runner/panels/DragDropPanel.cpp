@@ -7,8 +7,11 @@
 #include "shared_ui/ControlLook.h"
 #include "shared_ui/Twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 DragDropPanel::DragDropPanel(const QuizParts& parts) : QuestionPanel(parts)
 {
@@ -37,17 +40,23 @@ DragDropPanel::DragDropPanel(const QuizParts& parts) : QuestionPanel(parts)
         item->setFont(itemFont);
         item->setCursor(Qt::OpenHandCursor);
         setColours(item, colours::White, Qt::black);
-        item->installEventFilter(this);
+        item->setFocusPolicy(Qt::StrongFocus);
+        // This filter goes last so it sees an item's keys before the window's
+        // key preview, which takes Enter and Escape for itself.
         item->installEventFilter(&keyWatcher_);
+        item->installEventFilter(this);
         item->hide();
         txtDrag[static_cast<std::size_t>(k)] = item;
     }
+    for (std::size_t k = 1; k < 8; ++k)
+        QWidget::setTabOrder(txtDrag[k], txtDrag[k + 1]);
 }
 
 int DragDropPanel::DragItemCount() const { return dragItemCount(state_.QuizChoices[shown()]); }
 
 void DragDropPanel::clear()
 {
+    endCarrying();
     for (std::size_t b = 1; b <= 16; ++b) {
         txtDrop[b]->hide();
         txtDrop[b]->clear();
@@ -91,6 +100,7 @@ void DragDropPanel::show()
 
 bool DragDropPanel::showChecked()
 {
+    endCarrying();
     const std::size_t q = shown();
     const DragDropCheck result = checkDragDrop(state_.QuizChoices[q], state_.DropSlot[q]);
     for (std::size_t k = 1; k <= 8; ++k)
@@ -123,12 +133,99 @@ void DragDropPanel::dragItemOnto(int k, int b)
     item->raise();
 }
 
+void DragDropPanel::showItemLook(int k)
+{
+    QLabel* item = txtDrag[static_cast<std::size_t>(k)];
+    if (k == carrying_) {
+        // Lifted: a bright back and a deep raised edge, which a skin cannot
+        // take away.
+        item->setFrameShape(QFrame::Panel);
+        item->setFrameShadow(QFrame::Raised);
+        item->setLineWidth(5);
+        setColours(item, colours::PaleYellow, Qt::black);
+        item->raise();
+    } else if (item->hasFocus()) {
+        item->setFrameShape(QFrame::Box);
+        item->setFrameShadow(QFrame::Plain);
+        item->setLineWidth(3);
+        setColours(item, colours::White, Qt::black);
+    } else {
+        item->setFrameShape(QFrame::Panel);
+        item->setFrameShadow(QFrame::Raised);
+        item->setLineWidth(2);
+        setColours(item, colours::White, Qt::black);
+    }
+}
+
+void DragDropPanel::endCarrying()
+{
+    const int k = carrying_;
+    carrying_ = 0;
+    carriedFrom_ = 0;
+    if (k != 0)
+        showItemLook(k);
+}
+
+bool DragDropPanel::itemKey(int k, QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int items = DragItemCount();
+    if (!view_.IsAnswerable() || k > items) {
+        endCarrying();
+        return false;
+    }
+    const bool space = key->key() == Qt::Key_Space;
+    if (carrying_ != k) {
+        if (!space)
+            return false;
+        endCarrying();
+        carrying_ = k;
+        carriedFrom_ = state_.DropSlot[shown()][static_cast<std::size_t>(k)];
+        showItemLook(k);
+        return true;
+    }
+    if (space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        endCarrying();
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+        dragItemOnto(k, carriedFrom_);
+        endCarrying();
+        return true;
+    }
+    // Boxes 1..items are the left column, 9..items+8 the right, row by row.
+    const int b = state_.DropSlot[shown()][static_cast<std::size_t>(k)];
+    const int column = b > 8 ? 8 : 0;
+    const int row = b - column;
+    int to = b;
+    switch (key->key()) {
+    case Qt::Key_Up: to = column + std::max(1, row - 1); break;
+    case Qt::Key_Down: to = column + std::min(items, row + 1); break;
+    case Qt::Key_Left: to = row; break;
+    case Qt::Key_Right: to = row + 8; break;
+    default: return false;
+    }
+    if (to != b)
+        dragItemOnto(k, to);
+    return true;
+}
+
 bool DragDropPanel::eventFilter(QObject* watched, QEvent* event)
 {
     for (int k = 1; k <= 8; ++k) {
         QLabel* item = txtDrag[static_cast<std::size_t>(k)];
         if (watched != item)
             continue;
+        if (event->type() == QEvent::KeyPress)
+            return itemKey(k, static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // Leaving the item sets it down where it is.
+            if (event->type() == QEvent::FocusOut && carrying_ == k)
+                endCarrying();
+            showItemLook(k);
+            return false;
+        }
         if (event->type() == QEvent::MouseButtonPress && view_.IsAnswerable()) {
             dragging_ = k;
             dragGrip_ = static_cast<QMouseEvent*>(event)->position().toPoint();

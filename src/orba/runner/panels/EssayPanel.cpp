@@ -25,12 +25,15 @@ EssayPanel::EssayPanel(const QuizParts& parts) : QuestionPanel(parts)
     for (int i = 0; i < 2; ++i) {
         auto* essay = new QPlainTextEdit(&body_);
         essay->setObjectName(QStringLiteral("txtEssay%1").arg(i));
+        essay->setAccessibleName(i == 0 ? QStringLiteral("Answer") : QStringLiteral("Expected answer"));
         essay->setLineWrapMode(QPlainTextEdit::NoWrap);
         essay->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         essay->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (i == 0) {
             setColours(essay, colours::Black, QColor(0x00, 0xff, 0x00));
             essay->installEventFilter(&keyWatcher_);
+            // Enter starts a new line here, so Tab is the keyboard's only way on to Submit.
+            essay->setTabChangesFocus(true);
         } else {
             essay->setReadOnly(true);
             setColours(essay, colours::BrightGreen, Qt::black);
