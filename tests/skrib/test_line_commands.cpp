@@ -19,15 +19,6 @@
 
 namespace {
 
-void select(Editor& e, std::size_t start, std::size_t length)
-{
-    const QString shown = skrib::shownText(*e.window.txtT);
-    QTextCursor cursor = e.window.txtT->textCursor();
-    cursor.setPosition(skrib::shownPosition(shown, start));
-    cursor.setPosition(skrib::shownPosition(shown, start + length), QTextCursor::KeepAnchor);
-    e.window.txtT->setTextCursor(cursor);
-}
-
 void pressCtrl(Editor& e, Qt::Key key) { QTest::keyClick(e.window.txtT, key, Qt::ControlModifier); }
 
 // The entry of a menu of the menu bar, found by its caption as the author sees it.
@@ -51,20 +42,13 @@ QAction* toolbarButton(Editor& e, const QString& toolTip)
     return nullptr;
 }
 
-void start(Editor& e, const std::string& script)
-{
-    e.window.setScriptText(script);
-    e.window.txtT->document()->clearUndoRedoStacks();
-    e.state.TextChanged = false;
-}
-
 } // namespace
 
 TEST(LineCommands, MarkingAsksForTheTextAndIsOneUndoStep)
 {
     Editor e;
     const std::string script = "Rome is far\r\nParis\r\nrome\r\n12. What\r\nI. Nile";
-    start(e, script);
+    startWith(e, script);
 
     e.tp.dialogs.expectInput("Rome");
     e.tp.dialogs.expectMessage();
@@ -102,13 +86,13 @@ TEST(LineCommands, DeletingKeepsTheViewWhereItWas)
     std::string script;
     for (int i = 0; i < 2000; ++i)
         script += (i >= 1990 ? "^line " : "line ") + std::to_string(i) + "\r\n";
-    start(e, script);
+    startWith(e, script);
     e.window.resize(900, 600);
     e.window.show();
     QScrollBar* down = e.window.txtT->verticalScrollBar();
     down->setValue(1000);
     const std::size_t caretAt = script.find("line 1010");
-    select(e, caretAt, 0);
+    selectInScript(e, caretAt, 0);
     down->setValue(1000);
 
     e.tp.dialogs.expectMessage();
@@ -122,7 +106,7 @@ TEST(LineCommands, DeletingKeepsTheViewWhereItWas)
     EXPECT_EQ(e.window.scriptText(), script);
 
     // The blank-line commands come from the same menu.
-    start(e, "a\r\n  \r\n\r\nb\r\n");
+    startWith(e, "a\r\n  \r\n\r\nb\r\n");
     menuEntry(e, QStringLiteral("&Edit"), QStringLiteral("Delete &All Blank Lines"))->trigger();
     EXPECT_EQ(e.window.scriptText(), "a\r\nb\r\n");
 }
@@ -131,7 +115,7 @@ TEST(LineCommands, AnswerLinesBecomeMarkedChoicesStepByStep)
 {
     Editor e;
     const std::string pasted = "1. Which city is the capital of France? 2. Which river flows through Rome?";
-    start(e, pasted);
+    startWith(e, pasted);
 
     e.tp.dialogs.expectInput("2");
     menuEntry(e, QStringLiteral("&Misc"), QStringLiteral("Search for Numbered within Lines (1. )"))->trigger();
@@ -140,7 +124,7 @@ TEST(LineCommands, AnswerLinesBecomeMarkedChoicesStepByStep)
               "1. Which city is the capital of France?\r\n2. Which river flows through Rome?");
 
     const std::string block = "1. Capital of France?\r\nA. Rome\r\nB. Paris\r\nC. Nice\r\nAnswer: B";
-    start(e, block);
+    startWith(e, block);
     toolbarButton(e, QStringLiteral("Convert \"Answer:\" Style to *Answer"))->trigger();
     EXPECT_EQ(e.window.scriptText(), "1. Capital of France?\r\nA. Rome\r\n*B. Paris\r\nC. Nice\r\n^B");
     e.tp.dialogs.expectMessage();
@@ -158,7 +142,7 @@ TEST(LineCommands, CheckerAsksFirstAndDuplicatesOpenTheResultWindow)
 {
     Editor e;
     e.window.show();
-    start(e, "\r\n\r\n  Capital?  \r\n*Paris\r\n\r\n\r\n\r\nCapital?\r\n*Paris");
+    startWith(e, "\r\n\r\n  Capital?  \r\n*Paris\r\n\r\n\r\n\r\nCapital?\r\n*Paris");
 
     // Cancel leaves the script alone.
     e.tp.dialogs.expectMessage(MsgAnswer::Cancel);
@@ -199,8 +183,8 @@ TEST(LineCommands, SelectedTextBecomesABlankOrOneLine)
     e.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e.window));
     const std::string sentence = "The capital of France is Paris.";
-    start(e, sentence);
-    select(e, sentence.find("Paris"), 5);
+    startWith(e, sentence);
+    selectInScript(e, sentence.find("Paris"), 5);
     pressCtrl(e, Qt::Key_B);
     EXPECT_EQ(e.window.scriptText(), "The capital of France is _______.\r\nParis");
     EXPECT_EQ(e.window.caretOffset(), sentence.find("Paris"));
@@ -209,8 +193,8 @@ TEST(LineCommands, SelectedTextBecomesABlankOrOneLine)
     EXPECT_EQ(e.window.scriptText(), sentence);
 
     const std::string broken = "What is the \r\ncapital\r\n\r\nof France?\r\nParis";
-    start(e, broken);
-    select(e, 0, broken.find("\r\nParis"));
+    startWith(e, broken);
+    selectInScript(e, 0, broken.find("\r\nParis"));
     pressCtrl(e, Qt::Key_U);
     EXPECT_EQ(e.window.scriptText(), "What is the capital[CR][CR]of France?\r\n\r\nParis");
     pressCtrl(e, Qt::Key_Z);
@@ -218,8 +202,8 @@ TEST(LineCommands, SelectedTextBecomesABlankOrOneLine)
 
     // Flip-flop shows its result and leaves the script alone.
     const std::string pairs = "Q1\r\nA1\r\n\r\nQ2\r\nA2\r\n\r\n";
-    start(e, pairs);
-    select(e, 0, pairs.size());
+    startWith(e, pairs);
+    selectInScript(e, 0, pairs.size());
     menuEntry(e, QStringLiteral("&Misc"), QStringLiteral("&Flip Flop Selected Questions and Answers"))->trigger();
     ASSERT_NE(e.window.poolWindow(), nullptr);
     EXPECT_EQ(e.window.poolWindow()->windowTitle(), QStringLiteral("Flip Flop Selected Questions and Answers."));

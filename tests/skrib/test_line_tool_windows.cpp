@@ -27,22 +27,6 @@
 
 namespace {
 
-void start(Editor& e, const std::string& script)
-{
-    e.window.setScriptText(script);
-    e.window.txtT->document()->clearUndoRedoStacks();
-    e.state.TextChanged = false;
-}
-
-void select(Editor& e, std::size_t start, std::size_t length)
-{
-    const QString shown = skrib::shownText(*e.window.txtT);
-    QTextCursor cursor = e.window.txtT->textCursor();
-    cursor.setPosition(skrib::shownPosition(shown, start));
-    cursor.setPosition(skrib::shownPosition(shown, start + length), QTextCursor::KeepAnchor);
-    e.window.txtT->setTextCursor(cursor);
-}
-
 void undo(Editor& e) { QTest::keyClick(e.window.txtT, Qt::Key_Z, Qt::ControlModifier); }
 
 void pressButton(Editor& e, const QString& toolTip)
@@ -85,8 +69,8 @@ TEST(LineToolWindows, InsertRunsOnEveryNthSelectedLineAndTellsWhatIsMissing)
 {
     Editor e;
     const std::string script = "x\r\na\r\nb\r\nc\r\nd\r\ne";
-    start(e, script);
-    select(e, 3, 13); // lines a to e
+    startWith(e, script);
+    selectInScript(e, 3, 13); // lines a to e
     e.window.show();
 
     pressButton(e, QStringLiteral("Insert / Trim Lines"));
@@ -129,8 +113,8 @@ TEST(LineToolWindows, InsertRunsOnEveryNthSelectedLineAndTellsWhatIsMissing)
     EXPECT_EQ(e.window.scriptText(), script);
 
     // A unique empty line before each line that precedes a blank line.
-    start(e, "q1\r\n*a\r\n\r\nq2\r\n\r\n");
-    select(e, 0, 0);
+    startWith(e, "q1\r\n*a\r\n\r\nq2\r\n\r\n");
+    selectInScript(e, 0, 0);
     pressButton(e, QStringLiteral("Insert / Trim Lines"));
     w = openWindow<frmInsert>(e, "frmInsert");
     ASSERT_NE(w, nullptr);
@@ -145,8 +129,8 @@ TEST(LineToolWindows, TrimTakesItsCountFromTheNumberBox)
 {
     Editor e;
     const std::string script = "TITL: x\r\nab";
-    start(e, script);
-    select(e, 0, 0);
+    startWith(e, script);
+    selectInScript(e, 0, 0);
     e.window.show();
 
     pressButton(e, QStringLiteral("Insert / Trim Lines"));
@@ -206,7 +190,7 @@ TEST(LineToolWindows, SplitLinesInBothOrders)
 {
     Editor e;
     const std::string script = "Paris | France\r\nRome | Italy";
-    start(e, script);
+    startWith(e, script);
     e.window.show();
 
     pressButton(e, QStringLiteral("Split Lines"));
@@ -248,7 +232,7 @@ TEST(LineToolWindows, SplitLinesInBothOrders)
 TEST(LineToolWindows, AnEmptyTextOpensNoWindow)
 {
     Editor e;
-    start(e, "");
+    startWith(e, "");
     e.window.show();
     e.tp.dialogs.expectMessage();
     e.tp.dialogs.expectMessage();

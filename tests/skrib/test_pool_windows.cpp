@@ -30,22 +30,6 @@ const std::string kScript = "TITL: Planets\r\nAUTH: Science\r\n"
                             "'Inner\r\nWhich is red?\r\n*Mars\r\nVenus\r\n?The rusty one.\r\n\r\n"
                             "Which is hot?\r\n[PB]\r\n*Venus\r\nmercury\r\n\r\n";
 
-void start(Editor& e, const std::string& script)
-{
-    e.window.setScriptText(script);
-    e.window.txtT->document()->clearUndoRedoStacks();
-    e.state.TextChanged = false;
-}
-
-void select(Editor& e, std::size_t start, std::size_t length)
-{
-    const QString shown = skrib::shownText(*e.window.txtT);
-    QTextCursor cursor = e.window.txtT->textCursor();
-    cursor.setPosition(skrib::shownPosition(shown, start));
-    cursor.setPosition(skrib::shownPosition(shown, start + length), QTextCursor::KeepAnchor);
-    e.window.txtT->setTextCursor(cursor);
-}
-
 QAction* poolButton(Editor& e)
 {
     for (QAction* button : e.window.Toolbar1->actions())
@@ -64,10 +48,10 @@ TEST(PoolWindows, APoolIsChosenShownEditedAndInsertedAsOneUndoStep)
     Editor e;
     e.window.resize(1000, 700);
     e.window.show();
-    start(e, kScript);
+    startWith(e, kScript);
     // The first question's block, from its chapter line to its blank line.
     const std::size_t from = kScript.find("'Inner");
-    select(e, from, kScript.find("\r\n\r\n") + 2 - from);
+    selectInScript(e, from, kScript.find("\r\n\r\n") + 2 - from);
 
     poolButton(e)->trigger();
     frmPoolSel* sel = choiceWindow(e);
@@ -126,8 +110,8 @@ TEST(PoolWindows, TaggedQuestionsMakeTheNextPoolAfterTheOthers)
 {
     Editor e;
     const std::string script = "TITL: Planets\r\n[POOLA]\r\nMars\r\n[/POOLA]\r\n" + kScript.substr(kScript.find("'"));
-    start(e, script);
-    select(e, script.find("'Inner"), 0);
+    startWith(e, script);
+    selectInScript(e, script.find("'Inner"), 0);
 
     e.window.command("pool-answers")->trigger();
     frmPoolSel* sel = choiceWindow(e);
@@ -152,7 +136,7 @@ TEST(PoolWindows, WhatStopsAPoolIsSaidAndNothingIsShown)
 {
     Editor e;
     // One line: the choice window does not open.
-    start(e, "Which is red?");
+    startWith(e, "Which is red?");
     e.tp.dialogs.expectMessage();
     poolButton(e)->trigger();
     EXPECT_EQ(choiceWindow(e), nullptr);
@@ -171,8 +155,8 @@ TEST(PoolWindows, WhatStopsAPoolIsSaidAndNothingIsShown)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        start(e, c.script);
-        select(e, 0, 0);
+        startWith(e, c.script);
+        selectInScript(e, 0, 0);
         poolButton(e)->trigger();
         frmPoolSel* sel = choiceWindow(e);
         ASSERT_NE(sel, nullptr);
@@ -188,7 +172,7 @@ TEST(PoolWindows, WhatStopsAPoolIsSaidAndNothingIsShown)
 TEST(PoolWindows, OnlyAnAnswerPoolIsInsertedByCtrlI)
 {
     Editor e;
-    start(e, kScript);
+    startWith(e, kScript);
     skrib::CommandResult result;
     result.resultCaption = "Duplicate Questions";
     result.resultText = "[POOLA]\r\nx\r\n[/POOLA]";
