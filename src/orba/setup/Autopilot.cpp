@@ -159,7 +159,10 @@ void Autopilot::step()
             auto* b = top->findChild<QAbstractButton*>(name);
             if (b && b->isVisible() && b->isEnabled()) {
                 commands_.pop_front();
-                b->click();
+                // Clicked after this tick: a click that opens a modal window
+                // would otherwise run its event loop inside the tick, and the
+                // ticking timer is never called again while it is running.
+                QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
                 return;
             }
         }

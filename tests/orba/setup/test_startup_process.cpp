@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray runOrba(const QByteArray& settings, const QString& commands)
+QByteArray runOrba(const QByteArray& settings, const QString& commands, const QByteArray& script)
 {
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("config/ORBA"));
@@ -22,7 +22,7 @@ QByteArray runOrba(const QByteArray& settings, const QString& commands)
     ini.close();
     QFile quiz(home.filePath(QStringLiteral("q.txt")));
     EXPECT_TRUE(quiz.open(QIODevice::WriteOnly));
-    quiz.write("Is water wet?\r\n*Yes\r\nNo\r\n");
+    quiz.write(script);
     quiz.close();
 
     QProcess p;
@@ -46,6 +46,7 @@ TEST(StartUpProcess, WindowsComeInTheOrderTheSettingsAskFor)
         QByteArray settings;
         QString commands;
         QByteArray out;
+        QByteArray script = "Is water wet?\r\n*Yes\r\nNo\r\n";
     };
     const Case cases[] = {
         // The splash goes by itself, then the chapter window.
@@ -54,9 +55,13 @@ TEST(StartUpProcess, WindowsComeInTheOrderTheSettingsAskFor)
         {"Splash=False\nTips=True\nLanguage=Eng\n", QStringLiteral("startup,shown frmTip,click cmdGoodTip,shown frmChapters,quit"),
          "shown frmTip\nshown frmChapters\n"},
         {"Splash=False\nTips=False\n", QStringLiteral("startup,shown frmChapters,quit"), "shown frmChapters\n"},
+        // A quiz with header lines shows its information screen after the tip.
+        {"Splash=False\nTips=True\nLanguage=Eng\n",
+         QStringLiteral("startup,shown frmTip,click cmdGoodTip,shown frmFileInfo,click cmdGoQuiz,shown frmChapters,quit"),
+         "shown frmTip\nshown frmFileInfo\nshown frmChapters\n", "TITL: Water\r\nIs water wet?\r\n*Yes\r\nNo\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commands.toStdString());
-        EXPECT_EQ(runOrba(c.settings, c.commands).toStdString(), c.out.toStdString());
+        EXPECT_EQ(runOrba(c.settings, c.commands, c.script).toStdString(), c.out.toStdString());
     }
 }
